@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QStringList>
+
+#include "app/CMainFrame.h"
+#include "platform/profile/Profile.h"
+
+// The application object: start-up, the main frame and the commands that
+// belong to the application rather than the frame.
+class CBrelm2024App {
+public:
+    CBrelm2024App();
+    ~CBrelm2024App();
+
+    // Start-up; false when the program must end without running.
+    bool InitInstance(const QStringList& arguments, MainFrameOptions options = {});
+    void OnAppAbout();
+
+    CMainFrame* mainFrame() const { return m_pMainFrame.get(); }
+    // True unless the embedding or automation switch was given.
+    bool backgroundWanted() const { return m_bBackgroundWanted; }
+
+private:
+    std::unique_ptr<platform::Profile> m_pProfile;
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+    bool m_bBackgroundWanted = true;
+};

@@ -1,0 +1,18 @@
+#include <QApplication>
+
+#include "app/CBrelm2024App.h"
+#include "platform/text/Text.h"
+
+int main(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName("Brelm2024");
+    QApplication::setOrganizationName("Local AppWizard-Generated Applications");
+    // Qt takes the user's locale; printf and strtod must use a decimal point.
+    platform::restoreNumericLocale();
+
+    CBrelm2024App app;
+    if (!app.InitInstance(QApplication::arguments()))
+        return 0;
+    QApplication::setQuitOnLastWindowClosed(true);
+    return QApplication::exec();
+}

@@ -1,0 +1,8 @@
+#include "records/CLenAdjRuleCatgObject.h"
+
+void CLenAdjRuleCatgObject::Serialize(platform::CArchive& ar) {
+    ar.Io(m_strName);
+    ar.Io(m_strNotes);
+    ar.Io(m_nLastRuleNo);
+    m_oRuleList.Serialize(ar);
+}

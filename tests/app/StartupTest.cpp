@@ -1,0 +1,302 @@
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/CAboutDlg.h"
+#include "app/CMainFrame.h"
+#include "platform/files/Files.h"
+#include "platform/instance/SingleInstanceGuard.h"
+#include "platform/process/Exit.h"
+#include "support/Hex.h"
+#include "support/ScopedDialogDriver.h"
+#include "support/ScopedPrompter.h"
+#include "support/ScriptedPrompter.h"
+
+namespace fs = std::filesystem;
+using testsupport::hex;
+
+namespace {
+
+struct ExitCalled {
+    int code;
+};
+
+std::vector<std::uint8_t> readBytes(const std::string& path) {
+    return platform::files::readFile(path).value_or(std::vector<std::uint8_t>{});
+}
+
+void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    fs::create_directories(fs::path(path).parent_path());
+    ASSERT_TRUE(platform::files::writeFileAtomic(path, bytes));
+}
+
+const char* const kDocFiles[] = {
+    "Company/BrelmComp.dat", "Material/BrelmMat.dat", "CustMat/BrelmMatCu.dat", "System/BrelmSys.dat",
+    "Order/BrelmOrd.dat",    "Library/BrelmLib.dat",  "DefLib/BrelmLib.dat",
+};
+
+// A start-up on a temporary data folder with the scripted prompter and the
+// dialog driver; the About box is closed with OK unless a test says otherwise.
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        root = tmp.path().toStdString();
+        data = root + "/data";
+        options.dataFolder = data;
+        options.lockPath = root + "/instance.lock";
+        platform::setExitHandler([](int code) { throw ExitCalled{code}; });
+    }
+    void TearDown() override {
+        platform::setExitHandler(nullptr);
+        prompter.verifyAllConsumed();
+        EXPECT_TRUE(driver.pendingScripts().empty());
+    }
+
+    std::string path(const std::string& rel) const { return data + "/" + rel; }
+
+    void expectAboutClosedWithOk() {
+        driver.expect("CAboutDlg", [](ui::CDialog& d) { static_cast<CAboutDlg&>(d).m_pOkButton->click(); });
+    }
+    // Messages for the documents whose files are missing, from `first` on.
+    void expectNotFound(std::size_t first = 0, std::size_t last = 7) {
+        for (std::size_t i = first; i < last; ++i)
+            prompter.expectMessage(path(kDocFiles[i]) + " was not found.");
+    }
+
+    QTemporaryDir tmp;
+    std::string root, data;
+    MainFrameOptions options;
+    testsupport::ScriptedPrompter prompter;
+    testsupport::ScopedPrompter installPrompter{prompter};
+    testsupport::ScopedDialogDriver driver;
+};
+
+// What a new company document writes: counter 0, five empty texts, version
+// 2, empty notes, the default switch folder, no customers.
+const char* const kNewCompanyFile = R"(
+    00 00 00 00 | 00 00 00 00 00 | 02 00 00 00 | 00
+    1E 43 3A 5C 50 72 6F 67 72 61 6D 44 61 74 61 5C 42 72 65 6C 6D 32 30 32 34 5C 4F 72 64 65 72
+    00 00)";
+
+} // namespace
+
+TEST_F(StartupTest, FirstStartOnAnEmptyFolder) {
+    // Escape in the About box only asks for OK.
+    driver.expect("CAboutDlg", [](ui::CDialog& d) {
+        d.reject();
+        EXPECT_TRUE(d.isVisible());
+        static_cast<CAboutDlg&>(d).m_pOkButton->click();
+    });
+    prompter.expectMessage("Please press OK to proceed.!!");
+    prompter.expectMessage("Return Value : 2");
+    expectNotFound();
+
+    {
+        CMainFrame frame(options);
+        ASSERT_TRUE(frame.OnCreate());
+
+        for (const char* sub : {"Company", "System", "Library", "DefLib", "Material", "CustMat", "Order", "Reports",
+                                "Excel", "Archive", "Backup", "Download"})
+            EXPECT_TRUE(fs::is_directory(path(sub))) << sub;
+        EXPECT_EQ(frame.windowTitle().toStdString(),
+                  "Brelm2024 - " + data + "/ - Order Path - " + data + "/Order/");
+        EXPECT_EQ(frame.docs().m_strBackupPath, data + "/Backup/");
+        // Nothing is written before exit.
+        for (const char* f : kDocFiles)
+            EXPECT_FALSE(fs::exists(path(f))) << f;
+        // Empty documents read later records as this program writes them.
+        EXPECT_EQ(frame.docs().m_versions.material, 11);
+        EXPECT_EQ(frame.docs().m_versions.system, 91);
+        EXPECT_EQ(frame.docs().m_versions.order, 33);
+        EXPECT_TRUE(frame.timers().isPending(CMainFrame::kStartupChecksTimer));
+        frame.close();
+    }
+    for (const char* f : kDocFiles)
+        EXPECT_TRUE(fs::exists(path(f))) << f;
+    EXPECT_EQ(readBytes(path("Company/BrelmComp.dat")), hex(kNewCompanyFile));
+    EXPECT_EQ(readBytes(path("Library/BrelmLib.dat")), hex("00 00 00 00 01 00 00 00 00 00"));
+    // Version 33, counter 0, reserved fields, holder and four stamps empty, no orders.
+    EXPECT_EQ(readBytes(path("Order/BrelmOrd.dat")),
+              hex("21 00 00 00 00 00 00 00 | 00 00 | 00 00 00 00 00 00 00 00 00 00 00 00 | 00 | 00 00 00 00 | 00 00"));
+}
+
+TEST_F(StartupTest, SecondInstanceTouchesNothing) {
+    platform::SingleInstanceGuard first;
+    ASSERT_TRUE(first.tryAcquire(options.lockPath));
+    prompter.expectMessage("Brelm2024 Already Open!!!");
+    {
+        CMainFrame frame(options);
+        EXPECT_FALSE(frame.OnCreate());
+        EXPECT_TRUE(frame.docs().noSave());
+    }
+    EXPECT_FALSE(fs::exists(data));
+}
+
+TEST_F(StartupTest, NewerOrderFileEndsWithCode18AndSavesNothing) {
+    // An order file of version 34: the check comes after the whole header.
+    const auto order = hex("22 00 00 00 05 00 00 00 | 00 00 | 00 00 00 00 00 00 00 00 00 00 00 00 "
+                           "| 02 41 42 | 00 | 00 | 00 00 | 01 00");
+    writeBytes(path("Order/BrelmOrd.dat"), order);
+    const auto written = platform::files::lastWriteTime(path("Order/BrelmOrd.dat"));
+    expectAboutClosedWithOk();
+    expectNotFound(0, 4);
+    prompter.expectMessage("Order Version 34 Incompatible!!!");
+
+    auto frame = std::make_unique<CMainFrame>(options);
+    try {
+        frame->OnCreate();
+        FAIL() << "the process should have ended";
+    } catch (const ExitCalled& e) {
+        EXPECT_EQ(e.code, 18);
+    }
+    // The process would have ended here; nothing may be saved on the way out.
+    frame.release();
+    EXPECT_EQ(readBytes(path("Order/BrelmOrd.dat")), order);
+    EXPECT_EQ(platform::files::lastWriteTime(path("Order/BrelmOrd.dat")), written);
+    for (const char* f : {"Company/BrelmComp.dat", "Material/BrelmMat.dat", "System/BrelmSys.dat"})
+        EXPECT_FALSE(fs::exists(path(f))) << f;
+}
+
+TEST_F(StartupTest, DamagedFileIsReportedAndNeverOverwritten) {
+    const auto garbage = hex("00 00 00 00 01 41");  // company file cut short
+    writeBytes(path("Company/BrelmComp.dat"), garbage);
+    expectAboutClosedWithOk();
+    prompter.expectMessage("Return Value : 2");
+    prompter.expectMessageStartingWith("Cannot read Company file " + path("Company/BrelmComp.dat") + " (");
+    {
+        CMainFrame frame(options);
+        EXPECT_FALSE(frame.OnCreate());
+        EXPECT_TRUE(frame.docs().noSave());
+        const std::string& text = prompter.shown().back().text;
+        EXPECT_TRUE(text.ends_with("). Terminating.!!!")) << text;
+    }
+    EXPECT_EQ(readBytes(path("Company/BrelmComp.dat")), garbage);
+    EXPECT_FALSE(fs::exists(path("Material/BrelmMat.dat")));
+}
+
+TEST_F(StartupTest, DamageStopsTheOpeningAtThatDocument) {
+    const auto bad = hex("FF FF FF FF");
+    writeBytes(path("Material/BrelmMat.dat"), bad);
+    expectAboutClosedWithOk();
+    prompter.expectMessage("Return Value : 2");
+    expectNotFound(0, 1);
+    prompter.expectMessageStartingWith("Cannot read Material file ");
+    {
+        CMainFrame frame(options);
+        EXPECT_FALSE(frame.OnCreate());
+        EXPECT_EQ(frame.docs().m_pMaterialCustDoc.get(), nullptr);
+    }
+    EXPECT_EQ(readBytes(path("Material/BrelmMat.dat")), bad);
+    EXPECT_FALSE(fs::exists(path("Company/BrelmComp.dat")));
+}
+
+TEST_F(StartupTest, BrowseCancelledReopensTheSameFolder) {
+    expectAboutClosedWithOk();
+    prompter.expectMessage("Return Value : 2");
+    expectNotFound();
+    CMainFrame frame(options);
+    ASSERT_TRUE(frame.OnCreate());
+    frame.docs().m_pCompanyDoc->m_strCompanyName = "Glaze & Co";
+    frame.docs().m_pOrderDoc->m_strLogOnHolder = "ABC";
+
+    prompter.expectFolder(std::nullopt);
+    prompter.expectMessage("No Data Folder selected, Current path will be used.!!!");
+    frame.action(CMainFrame::ID_FILE_BROWSE)->trigger();
+
+    // Saved on the way: the documents now open from their files, holder cleared.
+    ASSERT_TRUE(frame.docs().m_pCompanyDoc);
+    EXPECT_EQ(frame.docs().m_pCompanyDoc->m_strCompanyName, "Glaze & Co");
+    EXPECT_EQ(frame.docs().m_pOrderDoc->m_strLogOnHolder, "");
+    EXPECT_EQ(frame.docs().m_strDataFolder, data + "/");
+    EXPECT_EQ(frame.docs().m_strOrderPath, data + "/Order/");
+    EXPECT_TRUE(frame.timers().isPending(CMainFrame::kStartupChecksTimer));
+    // The order file existed this time, so the backup was made.
+    EXPECT_EQ(platform::files::listMatching(data + "/Backup/", "BrelmOrd-*.dat").size(), 1u);
+}
+
+TEST_F(StartupTest, BrowseToAnotherFolderMovesTheSet) {
+    expectAboutClosedWithOk();
+    prompter.expectMessage("Return Value : 2");
+    expectNotFound();
+    CMainFrame frame(options);
+    ASSERT_TRUE(frame.OnCreate());
+
+    const std::string other = root + "/other";
+    prompter.expectFolder(other);
+    prompter.expectMessage("Return Value : 2");
+    for (const char* f : kDocFiles)
+        prompter.expectMessage(other + "/" + f + " was not found.");
+    frame.OnFileBrowse();
+    EXPECT_EQ(frame.docs().m_strDataFolder, other + "/");
+    EXPECT_TRUE(fs::exists(path("Order/BrelmOrd.dat"))) << "the first folder's set was saved";
+    EXPECT_EQ(frame.windowTitle().toStdString(),
+              "Brelm2024 - " + other + "/ - Order Path - " + other + "/Order/");
+}
+
+TEST_F(StartupTest, TwoSaveRequestsInOneCommandWriteOnce) {
+    expectAboutClosedWithOk();
+    prompter.expectMessage("Return Value : 2");
+    expectNotFound();
+    CMainFrame frame(options);
+    ASSERT_TRUE(frame.OnCreate());
+    DocumentSet& docs = frame.docs();
+
+    docs.SaveMaterialDocument();
+    docs.SaveMaterialDocument();
+    docs.SaveSystemDocument();
+    EXPECT_FALSE(fs::exists(path("Material/BrelmMat.dat"))) << "written only after the command returns";
+    auto pending = docs.timers().pendingIds();
+    std::sort(pending.begin(), pending.end());
+    EXPECT_EQ(pending, (std::vector<int>{DocumentSet::kSystemSaveTimer, DocumentSet::kMaterialSaveTimer}));
+
+    for (int i = 0; i < 50 && !docs.timers().pendingIds().empty(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(docs.timers().pendingIds().empty());
+    EXPECT_TRUE(fs::exists(path("Material/BrelmMat.dat")));
+    EXPECT_TRUE(fs::exists(path("System/BrelmSys.dat")));
+    EXPECT_FALSE(fs::exists(path("Order/BrelmOrd.dat")));
+
+    // With saving forbidden nothing is written, at exit either.
+    docs.setNoSave();
+    docs.SaveOrderDocument();
+    EXPECT_TRUE(docs.timers().pendingIds().empty());
+    frame.close();
+    EXPECT_FALSE(fs::exists(path("Order/BrelmOrd.dat")));
+}
+
+TEST_F(StartupTest, BackupsOfNineDaysGoAndOfOneDayStay) {
+    const std::int64_t now = std::time(nullptr);
+    struct Case {
+        std::int64_t ageDays;
+        std::size_t backupsLeft;
+    };
+    for (const Case c : {Case{9, 0}, Case{1, 1}}) {
+        SCOPED_TRACE(c.ageDays);
+        fs::remove_all(data);
+        // An empty order file of version 33, last written `ageDays` ago.
+        writeBytes(path("Order/BrelmOrd.dat"),
+                   hex("21 00 00 00 00 00 00 00 | 00 00 | 00 00 00 00 00 00 00 00 00 00 00 00 | 00 00 00 00 00 | 00 00"));
+        ASSERT_TRUE(platform::files::setLastWriteTime(path("Order/BrelmOrd.dat"), now - c.ageDays * 86400));
+        // An old backup from an earlier run, and a file the tidy must leave alone.
+        writeBytes(path("Backup/BrelmOrd-2020-01-01-000000.dat"), hex("00"));
+        ASSERT_TRUE(platform::files::setLastWriteTime(path("Backup/BrelmOrd-2020-01-01-000000.dat"), now - 20 * 86400));
+        writeBytes(path("Backup/Notes.dat"), hex("00"));
+        ASSERT_TRUE(platform::files::setLastWriteTime(path("Backup/Notes.dat"), now - 20 * 86400));
+
+        expectAboutClosedWithOk();
+        expectNotFound(0, 4);
+        expectNotFound(5, 7);
+        CMainFrame frame(options);
+        ASSERT_TRUE(frame.OnCreate());
+        EXPECT_EQ(platform::files::listMatching(data + "/Backup/", "BrelmOrd-*.dat").size(), c.backupsLeft);
+        EXPECT_TRUE(fs::exists(path("Backup/Notes.dat")));
+        frame.docs().setNoSave();
+    }
+}
