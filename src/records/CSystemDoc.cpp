@@ -15,6 +15,19 @@ void counterAndMap(platform::CArchive& ar, std::int32_t& counter, Map& map) {
 }
 } // namespace
 
+void CSystemDoc::FixSystemNames() {
+    for (auto& [key, system] : m_oSystemMap) {
+        if (system->m_strKey.empty()) {
+            system->m_strKey = key;
+            for (auto& [rowKey, row] : system->m_oUValueList)
+                row->m_strPicture = platform::Format("Sys%s-UV%s.bmp", key.c_str(), rowKey.c_str());
+        }
+        const std::string picture = platform::Format("SysPic%s.bmp", key.c_str());
+        if (system->m_strPicture != picture)
+            system->m_strPicture = picture;
+    }
+}
+
 // The file order differs from the member order; it is the one below.
 void CSystemDoc::Serialize(platform::CArchive& ar) {
     if (ar.IsStoring())
@@ -34,6 +47,8 @@ void CSystemDoc::Serialize(platform::CArchive& ar) {
         counterAndMap(ar, m_nStyleLenRuleCatCounter, m_oStyleLenRuleCatMap);
     counterAndMap(ar, m_nDoorSystemCounter, m_oDoorSystemMap);
     m_oSystemMap.Serialize(ar);
+    if (ar.IsLoading())
+        FixSystemNames();
 
     m_oWOParam.Serialize(ar);
     m_oCOParam.Serialize(ar);

@@ -16,6 +16,7 @@
 #include "records/CNotesObject.h"
 #include "records/COrderMaterialObject.h"
 #include "records/CRuleCategoryObject.h"
+#include "records/CSystemObject.h"
 #include "records/CWOParamObject.h"
 #include "records/ReservedHeader.h"
 
@@ -27,12 +28,15 @@ public:
 
     explicit CSystemDoc(platform::LoadedVersions& versions);
     void Serialize(platform::CArchive& ar) override;
+    // Keys and picture names of the shopfront systems made to agree with
+    // their map keys, as files from older versions need.
+    void FixSystemNames();
 
     std::int32_t m_nVersion = 1;
     ReservedHeader m_oReserved;
 
     std::int32_t m_nSystemCounter = 0;
-    AnyMap m_oSystemMap;
+    platform::RecordMap<CSystemObject> m_oSystemMap;
     CWOParamObject m_oWOParam;
     CCOParamObject m_oCOParam;
     std::int32_t m_nRuleCatCounter = 0;

@@ -9,6 +9,7 @@
 #include "records/CMaterialDoc.h"
 #include "records/COrderDoc.h"
 #include "records/CSystemDoc.h"
+#include "records/CSystemObject.h"
 #include "records/VersionRefused.h"
 #include "support/Hex.h"
 
@@ -246,4 +247,29 @@ TEST(SystemDoc, NewDocumentWritesAllFlagsOne) {
     EXPECT_EQ(std::vector<std::uint8_t>(out.begin() + flagsAt, out.begin() + flagsAt + 28),
               std::vector<std::uint8_t>(28, 1));
     EXPECT_EQ(out.size(), flagsAt + 28 + 12 * 6);
+}
+
+TEST(SystemDoc, ShopfrontNamesFollowTheirMapKeysOnReading) {
+    platform::LoadedVersions lv;
+    CSystemDoc doc(lv);
+    auto& moved = doc.m_oSystemMap.SetAt("12", std::make_unique<CSystemObject>());
+    moved.m_strKey = "";
+    moved.m_strPicture = "SysPic7.bmp";
+    auto& kept = doc.m_oSystemMap.SetAt("3", std::make_unique<CSystemObject>());
+    kept.m_strKey = "3";
+    kept.m_strPicture = "SysPic3.bmp";
+    const auto bytes = doc.StoreToBytes();
+
+    CSystemDoc back(lv);
+    back.LoadFromBytes(bytes);
+    const CSystemObject* s12 = back.m_oSystemMap.Lookup("12");
+    ASSERT_NE(s12, nullptr);
+    EXPECT_EQ(s12->m_strKey, "12");
+    EXPECT_EQ(s12->m_strPicture, "SysPic12.bmp");
+    ASSERT_FALSE(s12->m_oUValueList.empty());
+    for (const auto& [rowKey, row] : s12->m_oUValueList)
+        EXPECT_EQ(row->m_strPicture, "Sys12-UV" + rowKey + ".bmp");
+    const CSystemObject* s3 = back.m_oSystemMap.Lookup("3");
+    for (const auto& [rowKey, row] : s3->m_oUValueList)
+        EXPECT_NE(row->m_strPicture.rfind("Sys3-UV", 0), 0u) << "a system with its key keeps its row pictures";
 }

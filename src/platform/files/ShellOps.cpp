@@ -61,14 +61,9 @@ struct Split {
 
 Split split(const std::string& source) {
     const std::size_t slash = source.rfind('/');
-    Split s;
-    if (slash == std::string::npos) {
-        s.folder = ".";
-        s.last = source;
-    } else {
-        s.folder = slash == 0 ? "/" : source.substr(0, slash);
-        s.last = source.substr(slash + 1);
-    }
+    Split s = slash == std::string::npos
+                  ? Split{std::string(1, '.'), source}
+                  : Split{slash == 0 ? std::string(1, '/') : source.substr(0, slash), source.substr(slash + 1)};
     s.wildcard = s.last.find_first_of("*?") != std::string::npos;
     return s;
 }
