@@ -3,13 +3,14 @@
 #include "platform/text/Format.h"
 #include "records/ProductSystemCommon.h"
 
-CFoldingDoorSystemObject::CFoldingDoorSystemObject(const CFoldingDoorSystemObject& s, const std::string& newKey,
+CFoldingDoorSystemObject::CFoldingDoorSystemObject(const CFoldingDoorSystemObject& s,
+                                                   const std::string& newKey,
                                                    const std::string& pictureFolder)
     : platform::CObject(s), m_nDefault(s.m_nDefault), m_strNotes(s.m_strNotes),
-      m_strSystemName(s.m_strSystemName), m_strDisplayName(s.m_strDisplayName), m_strOpenInOut(s.m_strOpenInOut),
-      m_strThreshold(s.m_strThreshold), m_strRoller(s.m_strRoller), m_dTopOverlap(s.m_dTopOverlap),
-      m_dBottomOverlap(s.m_dBottomOverlap), m_dSpare1(s.m_dSpare1), m_dSpare2(s.m_dSpare2),
-      m_dSpare3(s.m_dSpare3), m_strSpare1(s.m_strSpare1), m_strSpare2(s.m_strSpare2),
+      m_strSystemName(s.m_strSystemName), m_strDisplayName(s.m_strDisplayName),
+      m_strOpenInOut(s.m_strOpenInOut), m_strThreshold(s.m_strThreshold), m_strRoller(s.m_strRoller),
+      m_dTopOverlap(s.m_dTopOverlap), m_dBottomOverlap(s.m_dBottomOverlap), m_dSpare1(s.m_dSpare1),
+      m_dSpare2(s.m_dSpare2), m_dSpare3(s.m_dSpare3), m_strSpare1(s.m_strSpare1), m_strSpare2(s.m_strSpare2),
       m_dGlassInsert(s.m_dGlassInsert), m_strSpare3(s.m_strSpare3), m_dOuterLabour(s.m_dOuterLabour),
       m_dPanelLabour(s.m_dPanelLabour), m_dSLLabour(s.m_dSLLabour), m_dDLLabour(s.m_dDLLabour),
       m_dMLLabour(s.m_dMLLabour), m_dLLabour(s.m_dLLabour), m_dELabour(s.m_dELabour),
@@ -24,9 +25,11 @@ CFoldingDoorSystemObject::CFoldingDoorSystemObject(const CFoldingDoorSystemObjec
       m_oFDoorDLLenSysPage(s.m_oFDoorDLLenSysPage), m_oFDoorSSLenSysPage(s.m_oFDoorSSLenSysPage),
       m_oFDoorSLLenSysPage(s.m_oFDoorSLLenSysPage), m_oFDoorRailSysPage(s.m_oFDoorRailSysPage),
       m_oFDoorBeadSysPage(s.m_oFDoorBeadSysPage), m_oFDoorMatQuestSysPage(s.m_oFDoorMatQuestSysPage),
-      m_oFDoorAttchRulesSysPage(s.m_oFDoorAttchRulesSysPage), m_oFDoorStyleRulesSysPage(s.m_oFDoorStyleRulesSysPage),
-      m_oFDoorStyleLenRulesSysPage(s.m_oFDoorStyleLenRulesSysPage), m_oFDoorReportSysPage(s.m_oFDoorReportSysPage),
-      m_oStylePictureMap(s.m_oStylePictureMap), m_oStyleEnabledMap(s.m_oStyleEnabledMap) {
+      m_oFDoorAttchRulesSysPage(s.m_oFDoorAttchRulesSysPage),
+      m_oFDoorStyleRulesSysPage(s.m_oFDoorStyleRulesSysPage),
+      m_oFDoorStyleLenRulesSysPage(s.m_oFDoorStyleLenRulesSysPage),
+      m_oFDoorReportSysPage(s.m_oFDoorReportSysPage), m_oStylePictureMap(s.m_oStylePictureMap),
+      m_oStyleEnabledMap(s.m_oStyleEnabledMap) {
     records::productsystem::copyPictureFile(pictureFolder, s.m_strPicture, m_strPicture);
 }
 
@@ -36,7 +39,8 @@ std::string CFoldingDoorSystemObject::PictureNameFor(const std::string& key) {
 
 void CFoldingDoorSystemObject::Serialize(platform::CArchive& ar) {
     const std::int32_t sys = ar.versions().system;
-    records::productsystem::serializeHead(ar, true, m_nDefault, m_strNotes, m_strSystemName, m_strDisplayName);
+    records::productsystem::serializeHead(ar, true, m_nDefault, m_strNotes, m_strSystemName,
+                                          m_strDisplayName);
 
     if (ar.Above(sys, 78)) {
         ar.Io(m_strOpenInOut);

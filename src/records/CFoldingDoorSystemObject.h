@@ -44,9 +44,9 @@ public:
     std::string m_strDisplayName;
 
     // ---- system page -----------------------------------------------------
-    std::string m_strOpenInOut = "Open Out";    // "Open In" or "Open Out"
-    std::string m_strThreshold = "Normal";      // "Low Threshold Type 1", "Low Threshold Type 2", "Normal"
-    std::string m_strRoller = "Standard";       // "Top / Bottom Roller" or "Standard"
+    std::string m_strOpenInOut = "Open Out"; // "Open In" or "Open Out"
+    std::string m_strThreshold = "Normal";   // "Low Threshold Type 1", "Low Threshold Type 2", "Normal"
+    std::string m_strRoller = "Standard";    // "Top / Bottom Roller" or "Standard"
     double m_dTopOverlap = 0.0;
     double m_dBottomOverlap = 0.0;
     double m_dSpare1 = 0.0;
@@ -64,10 +64,10 @@ public:
     double m_dLLabour = 0.0;
     double m_dELabour = 0.0;
     double m_dCillLabour = 0.0;
-    std::string m_strPanelGlass;            // glass code " - " description
-    std::string m_strStyleLenRuleCategory;  // a style-length rule category name
+    std::string m_strPanelGlass;             // glass code " - " description
+    std::string m_strStyleLenRuleCategory;   // a style-length rule category name
     std::string m_strOuterCutting = "Mitre"; // "Mitre", "Square", "Mitre Top, Square Bottom"
-    std::string m_strPicture;               // "FDSysPic<key>.bmp"
+    std::string m_strPicture;                // "FDSysPic<key>.bmp"
     double m_dHeightCutTopAdj = 0.0;
     double m_dHeightCutBtmAdj = 0.0;
 

@@ -5,7 +5,9 @@ namespace {
 // Files up to this version hold the fractional thicknesses as integers.
 constexpr std::int32_t kLastIntegerThicknessVersion = 59;
 
-void ioThickness(platform::CArchive& ar, std::int32_t& v, std::int32_t) { ar.Io(v); }
+void ioThickness(platform::CArchive& ar, std::int32_t& v, std::int32_t) {
+    ar.Io(v);
+}
 void ioThickness(platform::CArchive& ar, double& v, std::int32_t version) {
     ar.IoIntOrDouble(v, version, kLastIntegerThicknessVersion);
 }

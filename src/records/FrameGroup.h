@@ -19,8 +19,7 @@
 // is m_oPatioOutSysPage.m_oInLenWTopList, and so on for the other three
 // lists (the vertical slider's vent pages call their pieces list
 // m_oInPieceList_VerSldrTVSysPage; it is m_oInPieceWList here as well).
-template <class Thickness>
-class FrameGroup {
+template <class Thickness> class FrameGroup {
     static_assert(std::is_same_v<Thickness, std::int32_t> || std::is_same_v<Thickness, double>);
 
 public:

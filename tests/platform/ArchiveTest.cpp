@@ -333,16 +333,24 @@ TEST(StringMapTest, KeepsFileOrderAndReplacesInPlace) {
 }
 
 TEST(RecordMapTest, RemoveKeyKeepsTheOrderOfTheRest) {
-    RecordMap<CFoo> map;
-    for (int i = 1; i <= 4; ++i)
-        map.SetAt(std::to_string(i), foo(i));
-    EXPECT_TRUE(map.RemoveKey("2"));
-    EXPECT_FALSE(map.RemoveKey("2"));
-    std::vector<std::string> keys;
-    for (const auto& e : map)
-        keys.push_back(e.key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"1", "3", "4"}));
-    EXPECT_EQ(map.Lookup("4")->value, 4);
-    map.SetAt("3", foo(30));
-    EXPECT_EQ(map.at(1).value->value, 30);
+    // Small maps are scanned, large ones indexed: both must behave alike.
+    for (int n : {4, 40}) {
+        SCOPED_TRACE(n);
+        RecordMap<CFoo> map;
+        for (int i = 1; i <= n; ++i)
+            map.SetAt(std::to_string(i), foo(i));
+        EXPECT_EQ(map.Lookup(std::to_string(n))->value, n);
+        EXPECT_TRUE(map.RemoveKey("2"));
+        EXPECT_FALSE(map.RemoveKey("2"));
+        EXPECT_EQ(map.Lookup("2"), nullptr);
+        EXPECT_EQ(map.size(), static_cast<std::size_t>(n - 1));
+        EXPECT_EQ(map.at(1).key, "3");
+        EXPECT_EQ(map.Lookup("4")->value, 4);
+        map.SetAt("3", foo(30));
+        EXPECT_EQ(map.at(1).value->value, 30);
+        EXPECT_EQ(map.size(), static_cast<std::size_t>(n - 1));
+        map.SetAt("2", foo(2));
+        EXPECT_EQ(map.at(map.size() - 1).key, "2") << "a new key goes to the end";
+        EXPECT_EQ(map.Lookup("2")->value, 2);
+    }
 }

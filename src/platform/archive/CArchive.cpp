@@ -225,20 +225,21 @@ void CArchive::WriteObject(CObject& object) {
 
 std::unique_ptr<CObject> CArchive::ReadObject() {
     const std::uint16_t tag = ReadUInt16();
-    std::string className;
+    const LoadedClass* cls = nullptr;
     if (tag == kNewClassTag) {
         const std::uint16_t schema = ReadUInt16();
         const std::uint16_t len = ReadUInt16();
         need(len);
-        className.assign(reinterpret_cast<const char*>(m_in.data() + m_pos), len);
+        std::string className(reinterpret_cast<const char*>(m_in.data() + m_pos), len);
         m_pos += len;
-        if (!m_registry.contains(className))
+        const auto* factory = m_registry.factoryOf(className);
+        if (!factory)
             damaged("unknown class \"" + className + "\"");
         if (schema != m_registry.schemaOf(className))
             damaged("class " + className + " has schema " + std::to_string(schema));
         if (m_nextIndex > kMaxIndex)
             damaged("too many objects");
-        m_loadedClasses.emplace(m_nextIndex++, className);
+        cls = &m_loadedClasses.emplace(m_nextIndex++, LoadedClass{std::move(className), factory}).first->second;
     } else {
         std::uint32_t classIndex = 0;
         if (tag == kNullTag) {
@@ -256,14 +257,14 @@ std::unique_ptr<CObject> CArchive::ReadObject() {
         auto it = m_loadedClasses.find(classIndex);
         if (it == m_loadedClasses.end())
             damaged("reference to class index " + std::to_string(classIndex) + " never defined");
-        className = it->second;
+        cls = &it->second;
     }
     if (m_nextIndex > kMaxIndex)
         damaged("too many objects");
     ++m_nextIndex;
     if (m_depth >= kMaxDepth)
         damaged("records nested too deeply");
-    std::unique_ptr<CObject> obj = m_registry.create(className);
+    std::unique_ptr<CObject> obj = (*cls->factory)();
     ++m_depth;
     try {
         obj->Serialize(*this);

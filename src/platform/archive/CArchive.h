@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -140,7 +141,11 @@ private:
     // Storing: class name -> its index. Loading: index -> class name (empty
     // for indices taken by objects).
     std::unordered_map<std::string, std::uint32_t> m_storedClasses;
-    std::unordered_map<std::uint32_t, std::string> m_loadedClasses;
+    struct LoadedClass {
+        std::string name;
+        const std::function<std::unique_ptr<CObject>()>* factory;
+    };
+    std::unordered_map<std::uint32_t, LoadedClass> m_loadedClasses;
     int m_depth = 0;
 };
 

@@ -21,3 +21,12 @@ std::unique_ptr<CObject> ClassRegistry::create(std::string_view className) const
 }
 
 } // namespace platform
+
+namespace platform {
+
+const ClassRegistry::Factory* ClassRegistry::factoryOf(std::string_view className) const {
+    auto it = m_entries.find(className);
+    return it == m_entries.end() ? nullptr : &it->second.factory;
+}
+
+} // namespace platform

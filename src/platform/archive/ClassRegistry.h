@@ -27,6 +27,9 @@ public:
     std::uint16_t schemaOf(std::string_view className) const;
     // nullptr for an unknown name.
     std::unique_ptr<CObject> create(std::string_view className) const;
+    // The factory of a class, nullptr for an unknown name; stable for the
+    // registry's life, so a reader can keep it per class index.
+    const Factory* factoryOf(std::string_view className) const;
 
 private:
     struct Entry {

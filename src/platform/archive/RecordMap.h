@@ -35,41 +35,38 @@ public:
     bool empty() const { return m_entries.empty(); }
 
     T* Lookup(std::string_view key) const {
-        auto it = m_index.find(std::string(key));
-        return it == m_index.end() ? nullptr : m_entries[it->second].value.get();
+        const std::size_t pos = find(key);
+        return pos == npos ? nullptr : m_entries[pos].value.get();
     }
-    bool contains(std::string_view key) const { return m_index.count(std::string(key)) != 0; }
+    bool contains(std::string_view key) const { return find(key) != npos; }
 
     // Replaces the record under an existing key in place (the old record is
     // freed), or appends a new entry.
     T& SetAt(std::string key, std::unique_ptr<T> value) {
-        auto it = m_index.find(key);
-        if (it != m_index.end()) {
-            m_entries[it->second].value = std::move(value);
-            return *m_entries[it->second].value;
+        const std::size_t pos = find(key);
+        if (pos != npos) {
+            m_entries[pos].value = std::move(value);
+            return *m_entries[pos].value;
         }
-        m_index.emplace(key, m_entries.size());
+        if (m_indexed)
+            m_index.emplace(key, m_entries.size());
         m_entries.push_back(Entry{std::move(key), std::move(value)});
         return *m_entries.back().value;
     }
 
     // Frees the record; false when the key is absent.
     bool RemoveKey(std::string_view key) {
-        auto it = m_index.find(std::string(key));
-        if (it == m_index.end())
+        const std::size_t pos = find(key);
+        if (pos == npos)
             return false;
-        const std::size_t pos = it->second;
-        m_index.erase(it);
         m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(pos));
-        for (auto& [k, i] : m_index)
-            if (i > pos)
-                --i;
+        dropIndex();
         return true;
     }
 
     void RemoveAll() {
         m_entries.clear();
-        m_index.clear();
+        dropIndex();
     }
 
     auto begin() { return m_entries.begin(); }
@@ -109,8 +106,36 @@ public:
     }
 
 private:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    // Most maps hold a handful of records, where a scan beats hashing; a
+    // large map gets its index on the first look-up that needs one.
+    static constexpr std::size_t kIndexFrom = 16;
+
+    std::size_t find(std::string_view key) const {
+        if (m_entries.size() < kIndexFrom) {
+            for (std::size_t i = 0; i < m_entries.size(); ++i)
+                if (m_entries[i].key == key)
+                    return i;
+            return npos;
+        }
+        if (!m_indexed) {
+            m_index.clear();
+            m_index.reserve(m_entries.size() * 2);
+            for (std::size_t i = 0; i < m_entries.size(); ++i)
+                m_index.emplace(m_entries[i].key, i);
+            m_indexed = true;
+        }
+        auto it = m_index.find(std::string(key));
+        return it == m_index.end() ? npos : it->second;
+    }
+    void dropIndex() {
+        m_index.clear();
+        m_indexed = false;
+    }
+
     std::vector<Entry> m_entries;
-    std::unordered_map<std::string, std::size_t> m_index;
+    mutable std::unordered_map<std::string, std::size_t> m_index;
+    mutable bool m_indexed = false;
 };
 
 } // namespace platform

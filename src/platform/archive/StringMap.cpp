@@ -4,9 +4,27 @@
 
 namespace platform {
 
-const std::string* StringMap::Lookup(std::string_view key) const {
+std::size_t StringMap::find(std::string_view key) const {
+    if (m_entries.size() < kIndexFrom) {
+        for (std::size_t i = 0; i < m_entries.size(); ++i)
+            if (m_entries[i].first == key)
+                return i;
+        return npos;
+    }
+    if (!m_indexed) {
+        m_index.clear();
+        m_index.reserve(m_entries.size() * 2);
+        for (std::size_t i = 0; i < m_entries.size(); ++i)
+            m_index.emplace(m_entries[i].first, i);
+        m_indexed = true;
+    }
     auto it = m_index.find(std::string(key));
-    return it == m_index.end() ? nullptr : &m_entries[it->second].second;
+    return it == m_index.end() ? npos : it->second;
+}
+
+const std::string* StringMap::Lookup(std::string_view key) const {
+    const std::size_t pos = find(key);
+    return pos == npos ? nullptr : &m_entries[pos].second;
 }
 
 bool StringMap::Lookup(std::string_view key, std::string& value) const {
@@ -18,31 +36,30 @@ bool StringMap::Lookup(std::string_view key, std::string& value) const {
 }
 
 void StringMap::SetAt(std::string key, std::string value) {
-    auto it = m_index.find(key);
-    if (it != m_index.end()) {
-        m_entries[it->second].second = std::move(value);
+    const std::size_t pos = find(key);
+    if (pos != npos) {
+        m_entries[pos].second = std::move(value);
         return;
     }
-    m_index.emplace(key, m_entries.size());
+    if (m_indexed)
+        m_index.emplace(key, m_entries.size());
     m_entries.emplace_back(std::move(key), std::move(value));
 }
 
 bool StringMap::RemoveKey(std::string_view key) {
-    auto it = m_index.find(std::string(key));
-    if (it == m_index.end())
+    const std::size_t pos = find(key);
+    if (pos == npos)
         return false;
-    const std::size_t pos = it->second;
-    m_index.erase(it);
     m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(pos));
-    for (auto& [k, i] : m_index)
-        if (i > pos)
-            --i;
+    m_index.clear();
+    m_indexed = false;
     return true;
 }
 
 void StringMap::RemoveAll() {
     m_entries.clear();
     m_index.clear();
+    m_indexed = false;
 }
 
 void StringMap::Serialize(CArchive& ar) {
