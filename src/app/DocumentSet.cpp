@@ -1,6 +1,9 @@
 #include "app/DocumentSet.h"
 
+#include <algorithm>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include <QDir>
 #include <QStandardPaths>
@@ -160,11 +163,126 @@ bool DocumentSet::OpenBrelm2024Documents() {
     return true;
 }
 
-void DocumentSet::ReloadCustomerMatData() {}
+namespace {
 
-void DocumentSet::SaveCustomerMatData() {}
+// The number a key stands for when it is one written with "%ld", else -1.
+long keyNumber(const std::string& key) {
+    if (key.empty() || key.size() > 10 || (key[0] == '0' && key.size() > 1))
+        return -1;
+    long n = 0;
+    for (char c : key) {
+        if (c < '0' || c > '9')
+            return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
 
-void DocumentSet::UpdateSystemCategoryData() {}
+// Keys of `map` numbered from `first` up to `limit` - 1, in number order.
+// Walking the map rather than every number keeps a huge counter from a
+// damaged file from looping for ever.
+template <class Map>
+std::vector<std::string> keysInRange(const Map& map, long first, long limit) {
+    std::vector<std::pair<long, std::string>> found;
+    for (const auto& e : map) {
+        const long n = keyNumber(e.key);
+        if (n >= first && n < limit)
+            found.emplace_back(n, e.key);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> keys;
+    for (auto& [n, k] : found)
+        keys.push_back(std::move(k));
+    return keys;
+}
+
+constexpr long kFirstCustomerMaterial = 5000;
+
+} // namespace
+
+void DocumentSet::ReloadCustomerMatData() {
+    if (!m_pMaterialDoc || !m_pMaterialCustDoc)
+        return;
+    CMaterialDoc& mat = *m_pMaterialDoc;
+    CMaterialCustDoc& cust = *m_pMaterialCustDoc;
+    if (cust.m_nNextCustMaterialNo <= mat.m_nNextCustMaterialNo)
+        return;
+    for (const std::string& key : keysInRange(mat.m_oMaterialMap, kFirstCustomerMaterial, mat.m_nNextCustMaterialNo))
+        mat.m_oMaterialMap.RemoveKey(key);
+    mat.m_nNextCustMaterialNo = cust.m_nNextCustMaterialNo;
+    for (const std::string& key : keysInRange(cust.m_oMaterialMap, kFirstCustomerMaterial, mat.m_nNextCustMaterialNo))
+        mat.m_oMaterialMap.SetAt(key, std::make_unique<CMaterialObject>(*cust.m_oMaterialMap.Lookup(key),
+                                                                       m_strCustMatPath, m_strMaterialPath,
+                                                                       CMaterialObject::IconTransfer::Move));
+}
+
+void DocumentSet::SaveCustomerMatData() {
+    if (!m_pMaterialDoc || !m_pMaterialCustDoc)
+        return;
+    CMaterialDoc& mat = *m_pMaterialDoc;
+    CMaterialCustDoc& cust = *m_pMaterialCustDoc;
+    for (const auto& e : cust.m_oMaterialMap)
+        if (!e.value->m_strPicture.empty())
+            platform::files::shellDelete(m_strCustMatPath + platform::files::cleanFileName(e.value->m_strPicture) +
+                                         ".bmp");
+    cust.m_oMaterialMap.RemoveAll();
+    cust.m_nNextCustMaterialNo = mat.m_nNextCustMaterialNo;
+    for (const std::string& key : keysInRange(mat.m_oMaterialMap, kFirstCustomerMaterial, cust.m_nNextCustMaterialNo))
+        cust.m_oMaterialMap.SetAt(key, std::make_unique<CMaterialObject>(*mat.m_oMaterialMap.Lookup(key),
+                                                                        m_strMaterialPath, m_strCustMatPath,
+                                                                        CMaterialObject::IconTransfer::Copy));
+}
+
+void DocumentSet::UpdateSystemCategoryData() {
+    if (!m_pSystemDoc || m_versions.system <= 37 || m_pSystemDoc->m_oSystemMap.empty())
+        return;
+    for (auto& [key, sys] : m_pSystemDoc->m_oSystemMap) {
+        struct Member {
+            std::string& category;
+            std::string& icon;
+            double total;
+            const CSystemObject::MaterialList& list;
+            const char* iconFormat;
+        };
+        Member members[] = {
+            {sys->m_strOuterCategory, sys->m_strOuterIcon, double(sys->m_nOuterWidthThk), sys->m_oInLenWList_OutPage,
+             "SysOCat%s.bmp"},
+            {sys->m_strVentCategory, sys->m_strVentIcon, double(sys->m_nVentWidthThk), sys->m_oInLenWList_VntPage,
+             "SysVCat%s.bmp"},
+            {sys->m_strTransomeCategory, sys->m_strTransomeIcon, sys->m_dTrnThk, sys->m_oInLenList_TrnPage,
+             "SysTCat%s.bmp"},
+            {sys->m_strMullionCategory, sys->m_strMullionIcon, sys->m_dMulThk, sys->m_oInLenList_MulPage,
+             "SysMCat%s.bmp"},
+        };
+        for (Member& m : members) {
+            if (!m.category.empty())
+                continue;
+            const double scaled = m.total * 0.9;
+            // Thicknesses are whole millimetres; anything out of range matches nothing.
+            if (!(scaled > -2.0e9 && scaled < 2.0e9))
+                continue;
+            const auto threshold = static_cast<std::int32_t>(scaled);
+            const COrderMaterialObject* line = nullptr;
+            for (const auto& e : m.list)
+                if (e.value->m_nThickness >= threshold) {
+                    line = e.value.get();
+                    break;
+                }
+            if (!line)
+                continue;
+            m.category = line->m_strCode;
+            if (m.icon.empty())
+                m.icon = platform::Format(m.iconFormat, key.c_str());
+            // A picture that cannot be copied leaves the old one; that is all.
+            const auto source = platform::files::findFileNoCase(
+                m_strMaterialPath, platform::files::cleanFileName(line->m_strPicture) + ".bmp");
+            std::error_code ec;
+            if (source)
+                std::filesystem::copy_file(*source, m_strSystemPath + platform::files::cleanFileName(m.icon),
+                                           std::filesystem::copy_options::overwrite_existing, ec);
+        }
+    }
+}
 
 void DocumentSet::requestSave(int timerId) {
     if (noSave())

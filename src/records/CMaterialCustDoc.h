@@ -4,6 +4,7 @@
 
 #include "platform/archive/RecordMap.h"
 #include "platform/document/CDocument.h"
+#include "records/CMaterialObject.h"
 
 // The copy of the customer's own materials (numbered from 5000).
 class CMaterialCustDoc : public platform::CDocument {
@@ -12,5 +13,5 @@ public:
     void Serialize(platform::CArchive& ar) override;
 
     std::int32_t m_nNextCustMaterialNo = 5000;
-    platform::RecordMap<platform::CObject> m_oMaterialMap;
+    platform::RecordMap<CMaterialObject> m_oMaterialMap;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/archive/RecordMap.h"
 #include "platform/document/CDocument.h"
+#include "records/CMaterialObject.h"
 
 class CMaterialDoc : public platform::CDocument {
 public:
@@ -15,5 +16,5 @@ public:
     // Both counters hold the next free number, not the last one used.
     std::int32_t m_nNextMaterialNo = 1;
     std::int32_t m_nNextCustMaterialNo = 5000;
-    platform::RecordMap<platform::CObject> m_oMaterialMap;
+    platform::RecordMap<CMaterialObject> m_oMaterialMap;
 };

@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 // Files copied from Windows may differ from the stored name in letter case;
 // the target always takes the stored (cleaned) name, so that later look-ups
 // by exact name find it.
-void transferIcon(const std::string& picture, const std::string& sourceFolder, const std::string& targetFolder,
-                  CMaterialObject::IconTransfer transfer) {
+void transferIcon(const std::string& picture, const std::string& sourceFolder,
+                  const std::string& targetFolder, CMaterialObject::IconTransfer transfer) {
     if (picture.empty())
         return;
     const std::string fileName = platform::files::cleanFileName(picture + ".bmp");

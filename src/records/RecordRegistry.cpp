@@ -2,6 +2,7 @@
 
 #include "records/CCustomerObject.h"
 #include "records/COrderMaterialObject.h"
+#include "records/RegisterMaterialRecords.h"
 
 namespace records {
 
@@ -12,6 +13,7 @@ const platform::ClassRegistry& recordRegistry() {
         registerItemRecords(r);
         registerRuleRecords(r);
         registerShopfrontRecords(r);
+        registerMaterialRecords(r);
         return r;
     }();
     return registry;

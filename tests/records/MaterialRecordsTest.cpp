@@ -54,28 +54,30 @@ void load(const std::vector<std::uint8_t>& bytes, CMaterialObject& m, std::int32
 }
 
 // New-class tag of the colour variant: 0xFFFF, schema 1, 16-bit name length, name.
-const std::string kColourTag = "FF FF 01 00 15 00 43 4D 61 74 65 72 69 61 6C 43 6F 6C 6F 75 72 4F 62 6A 65 63 74 ";
+const std::string kColourTag =
+    "FF FF 01 00 15 00 43 4D 61 74 65 72 69 61 6C 43 6F 6C 6F 75 72 4F 62 6A 65 63 74 ";
 
 // Pieces of the material layout, in file order; the gated ones stand alone.
-const std::string kFlags = "01 00 | 00 00 | 00 00 ";     // override cutting 1, quarter cuts 0, in length
-const std::string kFlagsPcs = "01 00 | 00 00 | 01 00 ";  // the same, in pieces
-const std::string kPaint = "01 00 ";                     // > 2
-const std::string kAccessory = "01 00 ";                 // > 3
-const std::string kSage = "01 00 ";                      // > 10
+const std::string kFlags = "01 00 | 00 00 | 00 00 ";    // override cutting 1, quarter cuts 0, in length
+const std::string kFlagsPcs = "01 00 | 00 00 | 01 00 "; // the same, in pieces
+const std::string kPaint = "01 00 ";                    // > 2
+const std::string kAccessory = "01 00 ";                // > 3
+const std::string kSage = "01 00 ";                     // > 10
 const std::string kInts = "07 00 00 00 | 0A 00 00 00 | 19 00 00 00 "; // spare 7, quantity 10, markup 25
-const std::string kDoubles7 = "00 00 00 00 00 00 F8 3F | 00 00 00 00 00 64 B9 40 | " // thickness 1.5, bar 6500
-                              "00 00 00 00 00 00 F4 3F | 00 00 00 00 00 00 E0 3F | " // weight 1.25, perimeter 0.5
-                              "00 00 00 00 00 00 00 40 | 00 00 00 00 00 00 08 40 | " // packing 2, thermal 3
-                              "00 00 00 00 00 00 10 40 ";                           // setup 4
-const std::string kRolling = "00 00 00 00 00 00 16 40 ";                            // 5.5, > 8
+const std::string kDoubles7 =
+    "00 00 00 00 00 00 F8 3F | 00 00 00 00 00 64 B9 40 | " // thickness 1.5, bar 6500
+    "00 00 00 00 00 00 F4 3F | 00 00 00 00 00 00 E0 3F | " // weight 1.25, perimeter 0.5
+    "00 00 00 00 00 00 00 40 | 00 00 00 00 00 00 08 40 | " // packing 2, thermal 3
+    "00 00 00 00 00 00 10 40 ";                            // setup 4
+const std::string kRolling = "00 00 00 00 00 00 16 40 ";   // 5.5, > 8
 const std::string kDoubles3 = "00 00 00 00 00 00 1F 40 | 00 00 00 00 00 00 20 40 | " // mill cost 7.75, cost 8
-                              "00 00 00 00 00 00 23 40 ";                           // selling 9.5
-const std::string kTexts7 = "04 4D 41 54 33 | 04 41 42 31 32 | 04 43 61 66 E9 | "   // "MAT3", "AB12", "Caf\xE9"
-                            "04 53 6F 72 74 | 03 53 55 50 | "                      // "Sort", "SUP"
-                            "08 53 75 70 70 6C 69 65 72 | 04 42 65 61 64 ";        // "Supplier", "Bead"
-const std::string kUnit = "05 4D 65 74 72 65 ";                                    // "Metre", > 1
-const std::string kDisplay = "04 44 69 73 70 ";                                     // "Disp", > 7
-const std::string kUValue = "9A 99 99 99 99 99 F1 3F ";                             // 1.1, > 5
+                              "00 00 00 00 00 00 23 40 ";                            // selling 9.5
+const std::string kTexts7 = "04 4D 41 54 33 | 04 41 42 31 32 | 04 43 61 66 E9 | " // "MAT3", "AB12", "Caf\xE9"
+                            "04 53 6F 72 74 | 03 53 55 50 | "                     // "Sort", "SUP"
+                            "08 53 75 70 70 6C 69 65 72 | 04 42 65 61 64 ";       // "Supplier", "Bead"
+const std::string kUnit = "05 4D 65 74 72 65 ";                                   // "Metre", > 1
+const std::string kDisplay = "04 44 69 73 70 ";                                   // "Disp", > 7
+const std::string kUValue = "9A 99 99 99 99 99 F1 3F ";                           // 1.1, > 5
 // Counter 1 and one variant "1": "White", "AB12-W", "Caf\xE9", 9.5; > 4.
 const std::string kOneColour = "01 00 00 00 | 01 00 | 01 31 | " + kColourTag +
                                "05 57 68 69 74 65 | 06 41 42 31 32 2D 57 | 04 43 61 66 E9 | "
@@ -121,10 +123,12 @@ const std::vector<std::string> kSevenColours = {"1=White", "2=Brown", "3=Black",
 TEST(MaterialRecordLayout, CurrentVersionWithTwoColours) {
     const auto bytes = hex(kFlags + R"(
         01 00 | 01 00 | 01 00                   // paint surcharge, accessory, sage match
-    )" + kInts + kDoubles7 + kRolling + kDoubles3 + kTexts7 + kUnit + kDisplay + kUValue + R"(
+    )" + kInts + kDoubles7 +
+                           kRolling + kDoubles3 + kTexts7 + kUnit + kDisplay + kUValue + R"(
         02 00 00 00                             // colour counter 2
         02 00                                   // two variants
-        01 31 | )" + kColourTag + R"(           // "1", first object of its class
+        01 31 | )" + kColourTag +
+                           R"(           // "1", first object of its class
             05 57 68 69 74 65 | 06 41 42 31 32 2D 57 | 04 43 61 66 E9 // "White", "AB12-W", "Caf\xE9"
             00 00 00 00 00 00 23 40             // 9.5
         01 32 | 01 80                           // "2", class index 1
@@ -192,7 +196,8 @@ TEST(MaterialRecordGates, EveryVersion) {
         {1, head + mid + tail, 0, 0, 0, 0.0, "Bar", "", 0.0, 7, kSevenColours},
         {2, head + mid + tail + kUnit, 0, 0, 0, 0.0, "Metre", "", 0.0, 7, kSevenColours},
         {3, head + kPaint + mid + tail + kUnit, 1, 0, 0, 0.0, "Metre", "", 0.0, 7, kSevenColours},
-        {4, head + kPaint + kAccessory + mid + tail + kUnit, 1, 1, 0, 0.0, "Metre", "", 0.0, 7, kSevenColours},
+        {4, head + kPaint + kAccessory + mid + tail + kUnit, 1, 1, 0, 0.0, "Metre", "", 0.0, 7,
+         kSevenColours},
         {5, head + kPaint + kAccessory + mid + tail + kUnit + kOneColour, 1, 1, 0, 0.0, "Metre", "", 0.0, 1,
          white},
         {6, head + kPaint + kAccessory + mid + tail + kUnit + kUValue + kOneColour, 1, 1, 0, 0.0, "Metre", "",
@@ -201,13 +206,13 @@ TEST(MaterialRecordGates, EveryVersion) {
          1.1, 1, white},
         {8, head + kPaint + kAccessory + mid + tail + kUnit + kDisplay + kUValue + kOneColour, 1, 1, 0, 0.0,
          "Metre", "Disp", 1.1, 1, white},
-        {9, head + kPaint + kAccessory + mid + kRolling + tail + kUnit + kDisplay + kUValue + kOneColour, 1, 1, 0,
-         5.5, "Metre", "Disp", 1.1, 1, white},
-        {10, head + kPaint + kAccessory + mid + kRolling + tail + kUnit + kDisplay + kUValue + kOneColour, 1, 1,
-         0, 5.5, "Metre", "Disp", 1.1, 1, white},
+        {9, head + kPaint + kAccessory + mid + kRolling + tail + kUnit + kDisplay + kUValue + kOneColour, 1,
+         1, 0, 5.5, "Metre", "Disp", 1.1, 1, white},
+        {10, head + kPaint + kAccessory + mid + kRolling + tail + kUnit + kDisplay + kUValue + kOneColour, 1,
+         1, 0, 5.5, "Metre", "Disp", 1.1, 1, white},
         {11,
-         head + kPaint + kAccessory + kSage + mid + kRolling + tail + kUnit + kDisplay + kUValue + kOneColour, 1,
-         1, 1, 5.5, "Metre", "Disp", 1.1, 1, white},
+         head + kPaint + kAccessory + kSage + mid + kRolling + tail + kUnit + kDisplay + kUValue + kOneColour,
+         1, 1, 1, 5.5, "Metre", "Disp", 1.1, 1, white},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
@@ -240,14 +245,16 @@ TEST(MaterialRecordGates, OldestFileWritesBackInTheCurrentLayout) {
     load(hex(kFlags + kInts + kDoubles7 + kDoubles3 + kTexts7), m, 1);
 
     std::string colours = "07 00 00 00 | 07 00 ";
-    const char* names[] = {"05 57 68 69 74 65", "05 42 72 6F 77 6E", "05 42 6C 61 63 6B", "06 53 69 6C 76 65 72",
-                           "03 52 41 4C",       "04 4D 69 6C 6C",    "04 37 30 31 36"};
+    const char* names[] = {"05 57 68 69 74 65",    "05 42 72 6F 77 6E", "05 42 6C 61 63 6B",
+                           "06 53 69 6C 76 65 72", "03 52 41 4C",       "04 4D 69 6C 6C",
+                           "04 37 30 31 36"};
     for (int i = 0; i < 7; ++i) {
         colours += "01 3" + std::to_string(i + 1) + " | " + (i == 0 ? kColourTag : std::string("01 80 ")) +
                    names[i] + " | 04 41 42 31 32 | 04 43 61 66 E9 | 00 00 00 00 00 00 23 40 | ";
     }
-    const auto expected = hex(kFlags + "00 00 | 00 00 | 00 00 " + kInts + kDoubles7 + "00 00 00 00 00 00 00 00 " +
-                              kDoubles3 + kTexts7 + "03 42 61 72 | 00 | 00 00 00 00 00 00 00 00 " + colours);
+    const auto expected =
+        hex(kFlags + "00 00 | 00 00 | 00 00 " + kInts + kDoubles7 + "00 00 00 00 00 00 00 00 " + kDoubles3 +
+            kTexts7 + "03 42 61 72 | 00 | 00 00 00 00 00 00 00 00 " + colours);
     EXPECT_EQ(store(m), expected) << toHex(store(m));
 }
 
@@ -280,10 +287,7 @@ TEST(MaterialRecordFixups, WritingTopsUpTheColours) {
         std::vector<std::string> written;
     };
     const Case cases[] = {
-        {0, kSevenColours},
-        {3, {"1=White", "2=Brown", "3=Black"}},
-        {5, kSevenColours},
-        {6, kSevenColours},
+        {0, kSevenColours}, {3, {"1=White", "2=Brown", "3=Black"}}, {5, kSevenColours}, {6, kSevenColours},
         {7, kSevenColours},
     };
     for (const Case& c : cases) {
@@ -324,8 +328,8 @@ TEST(MaterialRecordFixups, WritingTopsUpTheColours) {
 
 CMaterialObject sampleMaterial() {
     CMaterialObject m;
-    load(hex(kFlags + kPaint + kAccessory + kSage + kInts + kDoubles7 + kRolling + kDoubles3 + kTexts7 + kUnit +
-             kDisplay + kUValue + kOneColour),
+    load(hex(kFlags + kPaint + kAccessory + kSage + kInts + kDoubles7 + kRolling + kDoubles3 + kTexts7 +
+             kUnit + kDisplay + kUValue + kOneColour),
          m);
     return CMaterialObject(m);
 }
