@@ -4,6 +4,7 @@
 
 #include "platform/archive/RecordMap.h"
 #include "platform/document/CDocument.h"
+#include "records/CLibraryObject.h"
 
 // One library of window designs; the program keeps two (customer and default).
 class CLibraryDoc : public platform::CDocument {
@@ -13,5 +14,5 @@ public:
 
     std::int32_t m_nLastDesignNo = 0;
     std::int32_t m_nVersion = 1;
-    platform::RecordMap<platform::CObject> m_oDesignMap;
+    platform::RecordMap<CLibraryObject> m_oDesignMap;
 };

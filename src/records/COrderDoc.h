@@ -6,6 +6,7 @@
 
 #include "platform/archive/RecordMap.h"
 #include "platform/document/CDocument.h"
+#include "records/COrderObject.h"
 #include "records/ReservedHeader.h"
 
 class COrderDoc : public platform::CDocument {
@@ -16,7 +17,7 @@ public:
     // Empties the merge list of the merged quotation.
     void InitMergeOrdersList();
 
-    platform::RecordMap<platform::CObject> m_oOrderMap;
+    platform::RecordMap<COrderObject> m_oOrderMap;
     std::int32_t m_nLastOrderNo = 0;
     std::int32_t m_nVersion = 1;
     // Key of the order being worked on; not stored.

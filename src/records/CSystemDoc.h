@@ -7,6 +7,11 @@
 #include "platform/archive/StringMap.h"
 #include "platform/document/CDocument.h"
 #include "records/CBalanceRuleObject.h"
+#include "records/CVerSldrSystemObject.h"
+#include "records/CPatioSystemObject.h"
+#include "records/CSecGlzSystemObject.h"
+#include "records/CFoldingDoorSystemObject.h"
+#include "records/CDoorSystemObject.h"
 #include "records/CCOParamObject.h"
 #include "records/CColourReportParamObject.h"
 #include "records/CGlassRuleCategoryObject.h"
@@ -24,8 +29,6 @@
 // the standard external materials and the common report notes.
 class CSystemDoc : public platform::CDocument {
 public:
-    using AnyMap = platform::RecordMap<platform::CObject>;
-
     explicit CSystemDoc(platform::LoadedVersions& versions);
     void Serialize(platform::CArchive& ar) override;
     // Keys and picture names of the shopfront systems made to agree with
@@ -46,15 +49,15 @@ public:
     std::int32_t m_nStyleLenRuleCatCounter = 0;
     platform::RecordMap<CMatRuleCategoryObject> m_oStyleLenRuleCatMap;
     std::int32_t m_nDoorSystemCounter = 0;
-    AnyMap m_oDoorSystemMap;
+    platform::RecordMap<CDoorSystemObject> m_oDoorSystemMap;
     std::int32_t m_nFDSystemCounter = 0;
-    AnyMap m_oFDSystemMap;
+    platform::RecordMap<CFoldingDoorSystemObject> m_oFDSystemMap;
     std::int32_t m_nSGSystemCounter = 0;
-    AnyMap m_oSGSystemMap;
+    platform::RecordMap<CSecGlzSystemObject> m_oSGSystemMap;
     std::int32_t m_nPatioSystemCounter = 0;
-    AnyMap m_oPatioSystemMap;
+    platform::RecordMap<CPatioSystemObject> m_oPatioSystemMap;
     std::int32_t m_nVSSystemCounter = 0;
-    AnyMap m_oVSSystemMap;
+    platform::RecordMap<CVerSldrSystemObject> m_oVSSystemMap;
     std::int32_t m_nCustTypeParamCounter = 0;
     platform::RecordMap<CColourReportParamObject> m_oCustTypeParamMap;
     std::int32_t m_nStdExtMatCounter = 0;

@@ -72,81 +72,43 @@ void copyPicture(const std::string& from, const std::string& to, const std::stri
 
 CT9Object::CT9Object(const CT9Object& source, std::int32_t newNumber, const std::string& sourceFolder,
                      bool itemMode, const std::string& targetFolder)
-    : platform::CObject(source),
-      m_nVersion(source.m_nVersion),
-      m_nWidth(source.m_nWidth),
-      m_nHeight(source.m_nHeight),
-      m_nMullionLines(source.m_nMullionLines),
-      m_nTransomLines(source.m_nTransomLines),
-      m_nPaneCount(source.m_nPaneCount),
-      m_nFrozen(source.m_nFrozen),
-      m_nDrawWidth(source.m_nDrawWidth),
-      m_nDrawHeight(source.m_nDrawHeight),
-      m_nDrawHeightNoCill(source.m_nDrawHeightNoCill),
-      m_oMullionSegments(source.m_oMullionSegments),
-      m_oTransomSegments(source.m_oTransomSegments),
-      m_oBoundPanes(source.m_oBoundPanes),
-      m_rcLibFrame(source.m_rcLibFrame),
-      m_rcLibCill(source.m_rcLibCill),
-      m_rcFrame(source.m_rcFrame),
-      m_rcCill(source.m_rcCill),
-      m_oMullionSections(source.m_oMullionSections),
-      m_oTransomSections(source.m_oTransomSections),
-      m_oFrozenPanes(source.m_oFrozenPanes),
-      m_nAddOnThk(source.m_nAddOnThk),
-      m_nCillThk(source.m_nCillThk),
-      m_nCasementType(source.m_nCasementType),
-      m_nQuantity(source.m_nQuantity),
-      m_nAddInLenCounter(source.m_nAddInLenCounter),
+    : platform::CObject(source), m_nVersion(source.m_nVersion), m_nWidth(source.m_nWidth),
+      m_nHeight(source.m_nHeight), m_nMullionLines(source.m_nMullionLines),
+      m_nTransomLines(source.m_nTransomLines), m_nPaneCount(source.m_nPaneCount), m_nFrozen(source.m_nFrozen),
+      m_nDrawWidth(source.m_nDrawWidth), m_nDrawHeight(source.m_nDrawHeight),
+      m_nDrawHeightNoCill(source.m_nDrawHeightNoCill), m_oMullionSegments(source.m_oMullionSegments),
+      m_oTransomSegments(source.m_oTransomSegments), m_oBoundPanes(source.m_oBoundPanes),
+      m_rcLibFrame(source.m_rcLibFrame), m_rcLibCill(source.m_rcLibCill), m_rcFrame(source.m_rcFrame),
+      m_rcCill(source.m_rcCill), m_oMullionSections(source.m_oMullionSections),
+      m_oTransomSections(source.m_oTransomSections), m_oFrozenPanes(source.m_oFrozenPanes),
+      m_nAddOnThk(source.m_nAddOnThk), m_nCillThk(source.m_nCillThk), m_nCasementType(source.m_nCasementType),
+      m_nQuantity(source.m_nQuantity), m_nAddInLenCounter(source.m_nAddInLenCounter),
       m_nAddInPieceCounter(source.m_nAddInPieceCounter),
       m_nMullionSectionCount(source.m_nMullionSectionCount),
-      m_nTransomSectionCount(source.m_nTransomSectionCount),
-      m_nDoorCounter(source.m_nDoorCounter),
-      m_nDummyVent(source.m_nDummyVent),
-      m_nVentRebateChanger(source.m_nVentRebateChanger),
-      m_nZTransom(source.m_nZTransom),
-      m_nFixedRebateChanger(source.m_nFixedRebateChanger),
-      m_nRightAddOn(source.m_nRightAddOn),
-      m_nTopAddOn(source.m_nTopAddOn),
-      m_nLeftAddOn(source.m_nLeftAddOn),
-      m_nAddLip(source.m_nAddLip),
-      m_dSpare1(source.m_dSpare1),
-      m_dSpare2(source.m_dSpare2),
-      m_dCillWidthAdd(source.m_dCillWidthAdd),
-      m_dMinGlassArea(source.m_dMinGlassArea),
-      m_strSystem(source.m_strSystem),
-      m_strAddOnMaterial(source.m_strAddOnMaterial),
+      m_nTransomSectionCount(source.m_nTransomSectionCount), m_nDoorCounter(source.m_nDoorCounter),
+      m_nDummyVent(source.m_nDummyVent), m_nVentRebateChanger(source.m_nVentRebateChanger),
+      m_nZTransom(source.m_nZTransom), m_nFixedRebateChanger(source.m_nFixedRebateChanger),
+      m_nRightAddOn(source.m_nRightAddOn), m_nTopAddOn(source.m_nTopAddOn), m_nLeftAddOn(source.m_nLeftAddOn),
+      m_nAddLip(source.m_nAddLip), m_dSpare1(source.m_dSpare1), m_dSpare2(source.m_dSpare2),
+      m_dCillWidthAdd(source.m_dCillWidthAdd), m_dMinGlassArea(source.m_dMinGlassArea),
+      m_strSystem(source.m_strSystem), m_strAddOnMaterial(source.m_strAddOnMaterial),
       m_strCillMaterial(source.m_strCillMaterial),
       m_strPicture(renumberedPicture(source.m_strPicture, "BMP", newNumber, itemMode)),
       m_strOutlinePicture(renumberedPicture(source.m_strOutlinePicture, "BMPRA", newNumber, itemMode)),
-      m_strSpareText(source.m_strSpareText),
-      m_strOrderNotes(source.m_strOrderNotes),
-      m_strColour(source.m_strColour),
-      m_strHandleColour(source.m_strHandleColour),
-      m_strHingeColour(source.m_strHingeColour),
-      m_strSpareText2(source.m_strSpareText2),
-      m_strDefFixedGlass(source.m_strDefFixedGlass),
-      m_strDefVentGlass(source.m_strDefVentGlass),
-      m_strReference(source.m_strReference),
-      m_strCutStyle(source.m_strCutStyle),
-      m_nBreakHeightFlag(source.m_nBreakHeightFlag),
-      m_nBreakHeights(source.m_nBreakHeights),
-      m_nExtensionGap(source.m_nExtensionGap),
-      m_nGeorgianOn(source.m_nGeorgianOn),
-      m_nGeorgianVBars(source.m_nGeorgianVBars),
-      m_nGeorgianHBars(source.m_nGeorgianHBars),
-      m_nGeorgianBarThk(source.m_nGeorgianBarThk),
-      m_nGeorgianFrameOnly(source.m_nGeorgianFrameOnly),
-      m_strGeorgianRefPane(source.m_strGeorgianRefPane),
-      m_oGeorgianVBars(source.m_oGeorgianVBars),
-      m_oGeorgianHBars(source.m_oGeorgianHBars),
-      m_dGeorgianRows(source.m_dGeorgianRows),
-      m_oPaneGeorgianV(source.m_oPaneGeorgianV),
-      m_oPaneGeorgianH(source.m_oPaneGeorgianH),
-      m_dAddLabour(source.m_dAddLabour),
-      m_nUValueCounter(source.m_nUValueCounter),
-      m_oGenAnsList(source.m_oGenAnsList),
-      m_oVentAnsList(source.m_oVentAnsList),
+      m_strSpareText(source.m_strSpareText), m_strOrderNotes(source.m_strOrderNotes),
+      m_strColour(source.m_strColour), m_strHandleColour(source.m_strHandleColour),
+      m_strHingeColour(source.m_strHingeColour), m_strSpareText2(source.m_strSpareText2),
+      m_strDefFixedGlass(source.m_strDefFixedGlass), m_strDefVentGlass(source.m_strDefVentGlass),
+      m_strReference(source.m_strReference), m_strCutStyle(source.m_strCutStyle),
+      m_nBreakHeightFlag(source.m_nBreakHeightFlag), m_nBreakHeights(source.m_nBreakHeights),
+      m_nExtensionGap(source.m_nExtensionGap), m_nGeorgianOn(source.m_nGeorgianOn),
+      m_nGeorgianVBars(source.m_nGeorgianVBars), m_nGeorgianHBars(source.m_nGeorgianHBars),
+      m_nGeorgianBarThk(source.m_nGeorgianBarThk), m_nGeorgianFrameOnly(source.m_nGeorgianFrameOnly),
+      m_strGeorgianRefPane(source.m_strGeorgianRefPane), m_oGeorgianVBars(source.m_oGeorgianVBars),
+      m_oGeorgianHBars(source.m_oGeorgianHBars), m_dGeorgianRows(source.m_dGeorgianRows),
+      m_oPaneGeorgianV(source.m_oPaneGeorgianV), m_oPaneGeorgianH(source.m_oPaneGeorgianH),
+      m_dAddLabour(source.m_dAddLabour), m_nUValueCounter(source.m_nUValueCounter),
+      m_oGenAnsList(source.m_oGenAnsList), m_oVentAnsList(source.m_oVentAnsList),
       m_oOuterAnsList(source.m_oOuterAnsList) {
     m_oInPieceQuestList.copyFrom(source.m_oInPieceQuestList);
     m_oInLenQuestList.copyFrom(source.m_oInLenQuestList);
@@ -165,16 +127,16 @@ CT9Object::CT9Object(const CT9Object& source, std::int32_t newNumber, const std:
 }
 
 void CT9Object::ioPaneTable(platform::CArchive& ar, records::T9PaneTable& table) {
-    const std::size_t slots = ar.IsStoring() ? records::T9PaneTable::kWidth : storedPaneSlots(m_nVersion);
-    if (slots == records::T9PaneTable::kWidth) {
+    const std::size_t stored = ar.IsStoring() ? records::T9PaneTable::kWidth : storedPaneSlots(m_nVersion);
+    if (stored == records::T9PaneTable::kWidth) {
         ar.IoBlock(table.values());
         return;
     }
     // Short entries fill the front of each entry; the later slots start empty.
     for (std::size_t i = 0; i < records::T9PaneTable::kEntries; ++i) {
-        const std::span<std::int32_t> entry = table.slots(i);
-        std::ranges::fill(entry.subspan(slots), 0);
-        ar.IoBlock(entry.first(slots));
+        const std::span<std::int32_t> entry = table.entrySlots(i);
+        std::ranges::fill(entry.subspan(stored), 0);
+        ar.IoBlock(entry.first(stored));
     }
 }
 
@@ -230,8 +192,8 @@ void CT9Object::Serialize(platform::CArchive& ar) {
         // The oldest designs wrote the two grids entry by entry, the mullion
         // segment and then the transom segment of the same index.
         for (std::size_t i = 0; i < records::T9SegmentTable::kEntries; ++i) {
-            ar.IoBlock(m_oMullionSegments.slots(i));
-            ar.IoBlock(m_oTransomSegments.slots(i));
+            ar.IoBlock(m_oMullionSegments.entrySlots(i));
+            ar.IoBlock(m_oTransomSegments.entrySlots(i));
         }
     }
     // Versions up to 2 wrote the tables below value by value; the bytes are

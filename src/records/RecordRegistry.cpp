@@ -2,7 +2,11 @@
 
 #include "records/CCustomerObject.h"
 #include "records/COrderMaterialObject.h"
+#include "records/RegisterDesignRecords.h"
 #include "records/RegisterMaterialRecords.h"
+#include "records/RegisterProductSystemRecords.h"
+#include "records/COrderObject.h"
+#include "records/CLibraryObject.h"
 
 namespace records {
 
@@ -14,6 +18,8 @@ const platform::ClassRegistry& recordRegistry() {
         registerRuleRecords(r);
         registerShopfrontRecords(r);
         registerMaterialRecords(r);
+        registerDesignRecords(r);
+        registerProductSystemRecords(r);
         return r;
     }();
     return registry;
@@ -22,6 +28,8 @@ const platform::ClassRegistry& recordRegistry() {
 void registerCoreRecords(platform::ClassRegistry& registry) {
     registry.add<COrderMaterialObject>();
     registry.add<CCustomerObject>();
+    registry.add<COrderObject>();
+    registry.add<CLibraryObject>();
 }
 
 } // namespace records

@@ -9,12 +9,11 @@ namespace records {
 // The cut entry a member length record keeps of its member: 15 slots. Files
 // of order version 6 or below hold the first 10 slots, of versions 7 to 23 the
 // first 12.
-template <class Int>
-class T9CutEntry {
+template <class Int> class T9CutEntry {
 public:
     static constexpr std::size_t kSlots = 15;
 
-    explicit T9CutEntry(std::span<Int, kSlots> slots) : m_slots(slots) {}
+    explicit T9CutEntry(std::span<Int, kSlots> values) : m_slots(values) {}
 
     // Designer pixels.
     Int& x1() const { return m_slots[0]; }
@@ -35,7 +34,7 @@ public:
     Int& position() const { return m_slots[12]; }
     // Slots 13 and 14 are carried unchanged.
 
-    std::span<Int, kSlots> slots() const { return m_slots; }
+    std::span<Int, kSlots> allSlots() const { return m_slots; }
 
 private:
     std::span<Int, kSlots> m_slots;

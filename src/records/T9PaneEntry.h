@@ -28,12 +28,11 @@ enum class T9Side : std::size_t { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 // One entry of the bound-pane or frozen-pane table: 52 slots. `Int` is
 // std::int32_t for a view that can change the entry, const std::int32_t for
 // one that only reads it.
-template <class Int>
-class T9PaneEntry {
+template <class Int> class T9PaneEntry {
 public:
     static constexpr std::size_t kSlots = 52;
 
-    explicit T9PaneEntry(std::span<Int, kSlots> slots) : m_slots(slots) {}
+    explicit T9PaneEntry(std::span<Int, kSlots> values) : m_slots(values) {}
 
     Int& ventFlag() const { return m_slots[0]; } // 1 opening light, 0 fixed
     // The pane spans columns firstColumn() .. columnEnd() - 1 and rows
@@ -81,7 +80,7 @@ public:
     Int& ventTrickleVent() const { return m_slots[50]; }
     Int& restrictor() const { return m_slots[51]; }
 
-    std::span<Int, kSlots> slots() const { return m_slots; }
+    std::span<Int, kSlots> allSlots() const { return m_slots; }
 
 private:
     std::span<Int, kSlots> m_slots;

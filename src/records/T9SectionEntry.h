@@ -9,12 +9,11 @@
 namespace records {
 
 // One entry of the mullion-section or transom-section table: 14 slots.
-template <class Int>
-class T9SectionEntry {
+template <class Int> class T9SectionEntry {
 public:
     static constexpr std::size_t kSlots = 14;
 
-    explicit T9SectionEntry(std::span<Int, kSlots> slots) : m_slots(slots) {}
+    explicit T9SectionEntry(std::span<Int, kSlots> values) : m_slots(values) {}
 
     // The table ends at the first entry not marked 1.
     Int& inUse() const { return m_slots[0]; }
@@ -36,7 +35,7 @@ public:
     Int& thickness() const { return m_slots[12]; }
     Int& nonStandard() const { return m_slots[13]; }
 
-    std::span<Int, kSlots> slots() const { return m_slots; }
+    std::span<Int, kSlots> allSlots() const { return m_slots; }
 
 private:
     std::span<Int, kSlots> m_slots;

@@ -10,12 +10,11 @@ namespace records {
 
 // One entry of the mullion or transom grid-segment table: 5 slots, the end
 // points in the library editor's pixels.
-template <class Int>
-class T9SegmentEntry {
+template <class Int> class T9SegmentEntry {
 public:
     static constexpr std::size_t kSlots = 5;
 
-    explicit T9SegmentEntry(std::span<Int, kSlots> slots) : m_slots(slots) {}
+    explicit T9SegmentEntry(std::span<Int, kSlots> values) : m_slots(values) {}
 
     Int& on() const { return m_slots[0]; } // 1 = the segment is a member
     Int& x1() const { return m_slots[1]; }
@@ -23,7 +22,7 @@ public:
     Int& x2() const { return m_slots[3]; }
     Int& y2() const { return m_slots[4]; }
 
-    std::span<Int, kSlots> slots() const { return m_slots; }
+    std::span<Int, kSlots> allSlots() const { return m_slots; }
 
 private:
     std::span<Int, kSlots> m_slots;

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <utility>
+
+#include <QImage>
+
+#include "kernel/KernelMessages.h"
+#include "kernel/Lookups.h"
+#include "kernel/StyleRow.h"
+
+class CFoldingDoorSystemObject;
+class CSecGlzSystemObject;
+class CPatioSystemObject;
+class CVerSldrSystemObject;
+class CVerSldrOrderObject;
+class COrderObject;
+class CT9Object;
+
+namespace kernel {
+
+// The product calculation operations in one place, for the main frame to
+// own and hand on. They keep no state beyond the message hook and the
+// look-ups given at construction; sizes are mm, weights kg.
+class Kernel {
+public:
+    explicit Kernel(const Lookups& lookups) : m_lookups(lookups) {}
+    Kernel(const Kernel&) = delete;
+    Kernel& operator=(const Kernel&) = delete;
+
+    // Problem messages go to the hook; without one they are collected.
+    void setMessageHook(KernelMessages::Hook hook) { m_messages.setHook(std::move(hook)); }
+    const std::string& collectedMessages() const { return m_messages.collected(); }
+    void clearCollectedMessages() { m_messages.clearCollected(); }
+
+    // ---- style tables and junction types ---------------------------------
+    StyleTable GetFDStylesArray() const;
+    StyleTable GetSGStylesArray() const;
+    StyleTable GetPStylesArray() const;
+    StyleTable GetVSStylesArray() const;
+    void GetFDCutArray(const std::string& style, StyleRow& row) const;
+    void GetSGCutArray(const std::string& style, StyleRow& row) const;
+    void GetPCutArray(const std::string& style, StyleRow& row) const;
+    std::int32_t GetFDLenType(const std::string& code) const;
+    std::int32_t GetSGLenType(const std::string& code) const;
+    std::int32_t GetPLenType(const std::string& code) const;
+    double GetFDThicknessOfLenType(std::int32_t type, const CFoldingDoorSystemObject& system);
+    double GetFDMRailThicknessOfLenType(std::int32_t type, const CFoldingDoorSystemObject& system);
+    double GetFDThicknessOfLenTypeAdj(std::int32_t type, const CFoldingDoorSystemObject& system);
+    double GetSGThicknessOfLenType(std::int32_t type, const CSecGlzSystemObject& system);
+    double GetSGThicknessOfLenTypeAdj(std::int32_t type, const CSecGlzSystemObject& system);
+    double GetPThicknessOfLenType(std::int32_t type, const CPatioSystemObject& system);
+    double GetPThicknessOfLenTypeAdj(std::int32_t type, const CPatioSystemObject& system);
+    std::string GetDoorStyle(std::int16_t style) const;
+
+    // ---- folding door ----------------------------------------------------
+    double GetFDGlassHeight(double height, const CFoldingDoorSystemObject& system) const;
+    double GetFDGlassTopHeight(double height, const CFoldingDoorSystemObject& system) const;
+    double GetFDGlassBottomHeight(double height, const CFoldingDoorSystemObject& system) const;
+    double GetFDPanelHeight(double glassHeight, const CFoldingDoorSystemObject& system) const;
+    double GetFDGlassWidth(const std::string& style, double width, const CFoldingDoorSystemObject& system);
+    double GetFDPanelWidth(const std::string& style, std::int32_t panel, double glassWidth,
+                           const CFoldingDoorSystemObject& system, std::string& left, std::string& right);
+    double GetFDMidRailWidth(const std::string& style, std::int32_t panel, double glassWidth,
+                             const CFoldingDoorSystemObject& system, std::string& left, std::string& right);
+
+    // ---- horizontal slider -----------------------------------------------
+    double GetSGGlassHeight(double height, const CSecGlzSystemObject& system) const;
+    double GetSGPanelHeight(double glassHeight, const CSecGlzSystemObject& system) const;
+    double GetSGDefEqualGlassWidth(const std::string& style, double width, const CSecGlzSystemObject& system);
+    double GetSGPanelWidth(const std::string& style, std::int32_t panel, double glassWidth,
+                           const CSecGlzSystemObject& system, std::string& left, std::string& right);
+    void GetSGDefMullionWFL(const std::string& style, double width, const CSecGlzSystemObject& system,
+                            std::span<double, 9> positions, std::span<double, 9> paneWidths);
+
+    // ---- patio door ------------------------------------------------------
+    double GetPGlassHeight(double height, const CPatioSystemObject& system) const;
+    double GetPGlassHeightFixed(double height, const CPatioSystemObject& system) const;
+    double GetPPanelHeight(const std::string& kind, double glassHeight,
+                           const CPatioSystemObject& system) const;
+    double GetPDefEqualGlassWidth(const std::string& style, double width, const CPatioSystemObject& system);
+    double GetPPanelRailWidth(const std::string& style, std::int32_t panel, double glassWidth,
+                              const CPatioSystemObject& system, std::string& left, std::string& right);
+    double GetPPanelWidth(const std::string& style, std::int32_t panel, double glassWidth,
+                          const CPatioSystemObject& system, std::string& left, std::string& right);
+    void GetPDefMullionWFL(const std::string& style, double width, const CPatioSystemObject& system,
+                           std::span<double, 9> positions, std::span<double, 9> paneWidths);
+
+    // ---- vertical slider ("Top" sash, or any other text for the bottom) --
+    double GetVSEqualVisibleGlassHeight(double height, const CVerSldrSystemObject& system) const;
+    double GetVSEqualGlassDropHeight(double height, const CVerSldrSystemObject& system) const;
+    double GetVSGlassWidth(const std::string& sash, double width, const CVerSldrSystemObject& system) const;
+    double GetVSGlassHeight(const std::string& sash, double height, double drop,
+                            const CVerSldrSystemObject& system) const;
+    double GetVSPanelWidth(const std::string& sash, double glassWidth,
+                           const CVerSldrSystemObject& system) const;
+    double GetVSPanelHeight(const std::string& sash, double glassHeight,
+                            const CVerSldrSystemObject& system) const;
+    double GetVSPanelWeight(const std::string& sash, const std::string& glass, double sashWidth,
+                            double sashHeight, double glassWidth, double glassHeight,
+                            const CVerSldrSystemObject& system, const CVerSldrOrderObject& item) const;
+
+    // ---- general ---------------------------------------------------------
+    double Round(double value, std::int32_t decimals) const;
+
+    // ---- pictures and small report questions ----------------------------
+    int GetFDoorBMP(const std::string& style, std::int32_t set) const;
+    int GetSecGlzBMP(const std::string& style, std::int32_t set) const;
+    int GetPatioBMP(const std::string& style, std::int32_t set) const;
+    int GetVerSldrBMP(const std::string& style) const;
+    // The picture of an id the four above give.
+    QImage GetPicture(int id) const;
+    std::int32_t GetOrderNumOfItems(const COrderObject& order) const;
+    bool CheckTransomeNeighboursForFG(std::int32_t transom, const CT9Object& design) const;
+
+private:
+    const Lookups& m_lookups;
+    KernelMessages m_messages;
+};
+
+} // namespace kernel
