@@ -209,7 +209,7 @@ std::vector<std::uint8_t> systemFile(std::int32_t v) {
 } // namespace
 
 TEST(SystemDoc, StepsFollowTheVersion) {
-    for (std::int32_t v : {1, 2, 53, 54, 56, 69, 70, 83, 84, 88, 91}) {
+    for (std::int32_t v : {1, 2, 19, 20, 31, 34, 35, 37, 38, 40, 41, 53, 54, 56, 57, 58, 59, 66, 69, 70, 72, 74, 83, 84, 88, 89, 91}) {
         SCOPED_TRACE(v);
         platform::LoadedVersions lv;
         CSystemDoc doc(lv);
@@ -272,4 +272,45 @@ TEST(SystemDoc, ShopfrontNamesFollowTheirMapKeysOnReading) {
     const CSystemObject* s3 = back.m_oSystemMap.Lookup("3");
     for (const auto& [rowKey, row] : s3->m_oUValueList)
         EXPECT_NE(row->m_strPicture.rfind("Sys3-UV", 0), 0u) << "a system with its key keeps its row pictures";
+}
+
+TEST(MaterialDoc, VersionFourFileGetsTheSevenColoursAndWritesAsEleven) {
+    std::vector<std::uint8_t> b = hex("04 00 00 00 | 02 00 00 00");  // version 4, next material 2
+    testsupport::appendBytes(b, hex("01 00 | 01 31 | FF FF 01 00 0F 00"));
+    const std::string cls = "CMaterialObject";
+    b.insert(b.end(), cls.begin(), cls.end());
+    testsupport::appendBytes(b, hex("00 00 | 00 00 | 01 00 | 01 00 | 00 00"));  // flags; in pieces; paint; accessory
+    testsupport::appendI32(b, 0);   // spare
+    testsupport::appendI32(b, 10);  // quantity
+    testsupport::appendI32(b, 25);  // markup
+    for (double d : {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0})  // thickness .. setup charge
+        testsupport::appendF64(b, d);
+    for (double d : {1.0, 2.0, 3.5})  // mill cost, cost, selling
+        testsupport::appendF64(b, d);
+    for (const char* t : {"MAT1", "H1", "Handle", "", "", "", "Handle"})
+        testsupport::appendText(b, t);
+    testsupport::appendText(b, "");  // unit, empty: becomes "Piece"
+
+    platform::LoadedVersions v;
+    CMaterialDoc doc(v);
+    doc.LoadFromBytes(b);
+    EXPECT_EQ(v.material, 4);
+    EXPECT_EQ(doc.m_nNextCustMaterialNo, 5000);
+    const CMaterialObject& m = *doc.m_oMaterialMap.Lookup("1");
+    EXPECT_EQ(m.m_strUnit, "Piece");
+    EXPECT_EQ(m.m_nColourCounter, 7);
+    ASSERT_EQ(m.m_oColourMap.size(), 7u);
+    EXPECT_EQ(m.m_oColourMap.Lookup("1")->m_strColour, "White");
+    EXPECT_EQ(m.m_oColourMap.Lookup("7")->m_strColour, "7016");
+    EXPECT_EQ(m.m_oColourMap.Lookup("7")->m_strCode, "H1");
+    EXPECT_EQ(m.m_oColourMap.Lookup("7")->m_dSellingPrice, 3.5);
+
+    // Written as version 11 with every field; it then reads back the same.
+    const auto out = doc.StoreToBytes();
+    EXPECT_EQ(std::vector<std::uint8_t>(out.begin(), out.begin() + 12), hex("0B 00 00 00 02 00 00 00 88 13 00 00"));
+    CMaterialDoc back(v);
+    back.LoadFromBytes(out);
+    EXPECT_EQ(v.material, 11);
+    EXPECT_EQ(back.m_oMaterialMap.Lookup("1")->m_oColourMap.size(), 7u);
+    EXPECT_EQ(back.StoreToBytes(), out);
 }

@@ -13,6 +13,7 @@
 #include "records/COrderObject.h"
 #include "records/RecordRegistry.h"
 #include "records/VersionRefused.h"
+#include "records/RecordTestUtil.h"
 #include "support/Hex.h"
 
 using testsupport::appendBytes;
@@ -284,4 +285,47 @@ TEST(OrderFile, CopyConstructorIsDeepAndKeepsCounters) {
     EXPECT_EQ(copy.m_strColour, "Brown");
     copy.m_oAddInLenMap.Lookup("1")->m_strCode = "CHANGED";
     EXPECT_EQ(src.m_oAddInLenMap.Lookup("1")->m_strCode, "PROF1");
+}
+
+TEST(LibraryFile, DesignsReadTheirNestedRecordsAgainstTheLoadedOrderVersion) {
+    // A new design's own fields end with three empty maps: doors, glass
+    // overrides, U-value rows. The glass map is replaced by one override
+    // written as an order file of version 5 holds it (no U-glass value).
+    CT9Object empty;
+    auto design = recordtest::store(empty);
+    ASSERT_GT(design.size(), 6u);
+    design.resize(design.size() - 4);
+    testsupport::appendBytes(design, hex("01 00 | 01 31 | FF FF 01 00 12 00"));
+    const std::string cls = "CGlassUpdateObject";
+    design.insert(design.end(), cls.begin(), cls.end());
+    testsupport::appendI32(design, 2);                                  // kind
+    testsupport::appendBytes(design, hex("01 00"));                      // changed
+    testsupport::appendText(design, "4-16-4");                           // glass
+    testsupport::appendBytes(design, hex("00 00 00 00"));                // door glasses
+    testsupport::appendText(design, "Glass");                            // label
+    testsupport::appendBytes(design, hex("00 00 00 00"));                // door labels
+    testsupport::appendBytes(design, hex("00 00"));                      // U-value rows
+
+    std::vector<std::uint8_t> file = hex("03 00 00 00 | 01 00 00 00 | 01 00 | 04 4C 49 42 31 | FF FF 01 00 0E 00");
+    const std::string lib = "CLibraryObject";
+    file.insert(file.end(), lib.begin(), lib.end());
+    testsupport::appendBytes(file, design);
+    testsupport::appendText(file, "LIBLIB1");
+    testsupport::appendText(file, "Two-pane casement");
+
+    // The glass override's tag follows the library object (class 1, object
+    // 2): CGlassUpdateObject is class 3, so the file above is consistent.
+    platform::LoadedVersions v{91, 11, 5};  // the order file read before was of version 5
+    CLibraryDoc doc(v);
+    doc.LoadFromBytes(file);
+    const CLibraryObject& entry = *doc.m_oDesignMap.Lookup("LIB1");
+    EXPECT_EQ(entry.m_strDescription, "Two-pane casement");
+    ASSERT_EQ(entry.m_oDesign.m_oGlassList.size(), 1u);
+    EXPECT_EQ(entry.m_oDesign.m_oGlassList.Lookup("1")->m_strGlass, "4-16-4");
+    EXPECT_EQ(entry.m_oDesign.m_oGlassList.Lookup("1")->m_dUGlass, 0.0);
+
+    // Against order version 33 the same bytes do not line up.
+    platform::LoadedVersions v33{91, 11, 33};
+    CLibraryDoc wrong(v33);
+    EXPECT_THROW(wrong.LoadFromBytes(file), platform::ArchiveError);
 }
