@@ -8,6 +8,7 @@
 
 #include "app/CMainFrame.h"
 #include "platform/profile/Profile.h"
+#include "records/AppConstants.h"
 
 // The application object: start-up, the main frame and the commands that
 // belong to the application rather than the frame.
@@ -21,6 +22,15 @@ public:
     void OnAppAbout();
 
     CMainFrame* mainFrame() const { return m_pMainFrame.get(); }
+
+    // The seven colour names ("White" first, the default) and the twelve
+    // U-value junction codes.
+    static constexpr const auto& ColourNames() { return records::kColourNames; }
+    static constexpr const auto& JunctionCodes() { return records::kJunctionCodes; }
+    // The versions of the material, system and order files read last.
+    platform::LoadedVersions* LoadedVersions() const {
+        return m_pMainFrame ? &m_pMainFrame->docs().m_versions : nullptr;
+    }
     // True unless the embedding or automation switch was given.
     bool backgroundWanted() const { return m_bBackgroundWanted; }
 

@@ -300,3 +300,21 @@ TEST_F(StartupTest, BackupsOfNineDaysGoAndOfOneDayStay) {
         frame.docs().setNoSave();
     }
 }
+
+TEST_F(StartupTest, AFailedWriteIsReportedAndTheOthersStillSave) {
+    expectAboutClosedWithOk();
+    prompter.expectMessage("Return Value : 2");
+    expectNotFound();
+    CMainFrame frame(options);
+    ASSERT_TRUE(frame.OnCreate());
+    // The company folder is gone by the time the program exits.
+    fs::remove_all(path("Company"));
+    prompter.expectMessageStartingWith("Cannot write Company file " + path("Company/BrelmComp.dat") + " (");
+    frame.close();
+    EXPECT_FALSE(fs::exists(path("Company/BrelmComp.dat")));
+    EXPECT_TRUE(fs::exists(path("Order/BrelmOrd.dat")));
+    EXPECT_TRUE(fs::exists(path("System/BrelmSys.dat")));
+    // No temporary file is left behind next to any document.
+    for (const auto& entry : fs::recursive_directory_iterator(data))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
