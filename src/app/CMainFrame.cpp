@@ -132,6 +132,7 @@ CMainFrame::CMainFrame(MainFrameOptions options, QWidget* parent)
     m_docs.onTitleChanged = [this] { SetGeneralTitle(); };
     m_docs.onDocumentsOpened = [this] { m_timers.SetTimer(kStartupChecksTimer, 1); };
     m_timers.setHandler([this](int id) { OnTimer(id); });
+    m_kernel.setMessageHook([](const std::string& text) { ui::prompter().message(text); });
     m_pMdiArea = new QMdiArea(this);
     setCentralWidget(m_pMdiArea);
     buildMenus();

@@ -6,7 +6,9 @@
 
 #include <QMainWindow>
 
+#include "app/DocumentLookups.h"
 #include "app/DocumentSet.h"
+#include "kernel/Kernel.h"
 #include "platform/instance/SingleInstanceGuard.h"
 #include "platform/ui/TimerHost.h"
 
@@ -91,6 +93,102 @@ public:
     bool OnCreate();
 
     DocumentSet& docs() { return m_docs; }
+    DocumentLookups& lookups() { return m_lookups; }
+    kernel::Kernel& kernel() { return m_kernel; }
+
+    // The look-ups and the kernel operations, offered under their own names
+    // as other parts of the program expect them on the main frame.
+#define BRELM_FORWARD(target, name)                                                                         \
+    template <class... A>                                                                                  \
+    decltype(auto) name(A&&... a) const {                                                                  \
+        return target.name(std::forward<A>(a)...);                                                         \
+    }
+    BRELM_FORWARD(m_lookups, BreakAddressLines)
+    BRELM_FORWARD(m_lookups, CopySysObValToT9Ob)
+    BRELM_FORWARD(m_lookups, GetCategorySystemCount)
+    BRELM_FORWARD(m_lookups, GetColouredMaterial)
+    BRELM_FORWARD(m_lookups, GetColouredMaterialCode)
+    BRELM_FORWARD(m_lookups, GetColouredMaterialDesc)
+    BRELM_FORWARD(m_lookups, GetDefaultMatInPieceAnswer)
+    BRELM_FORWARD(m_lookups, GetDoorObject)
+    BRELM_FORWARD(m_lookups, GetDoorSystemObject)
+    BRELM_FORWARD(m_lookups, GetDoorSystemObjectFromDispName)
+    BRELM_FORWARD(m_lookups, GetFDSystemObject)
+    BRELM_FORWARD(m_lookups, GetFirstDoorSystemName)
+    BRELM_FORWARD(m_lookups, GetGlassCategory)
+    BRELM_FORWARD(m_lookups, GetGlassCodeDesc)
+    BRELM_FORWARD(m_lookups, GetGlassRuleCategoryObject)
+    BRELM_FORWARD(m_lookups, GetGlassRuleObject)
+    BRELM_FORWARD(m_lookups, GetGlassUG)
+    BRELM_FORWARD(m_lookups, GetItemDesc)
+    BRELM_FORWARD(m_lookups, GetLengthObject)
+    BRELM_FORWARD(m_lookups, GetMaterialDisplayCategory)
+    BRELM_FORWARD(m_lookups, GetMaterialObject)
+    BRELM_FORWARD(m_lookups, GetMaterialWeight)
+    BRELM_FORWARD(m_lookups, GetNonNotReqdAnswer)
+    BRELM_FORWARD(m_lookups, GetPSystemObject)
+    BRELM_FORWARD(m_lookups, GetSGSystemObject)
+    BRELM_FORWARD(m_lookups, GetSystemCategory)
+    BRELM_FORWARD(m_lookups, GetSystemObject)
+    BRELM_FORWARD(m_lookups, GetSystemObjectFromDispName)
+    BRELM_FORWARD(m_lookups, GetUVObject)
+    BRELM_FORWARD(m_lookups, GetVSSystemObject)
+    BRELM_FORWARD(m_lookups, ReplaceNewLine)
+    BRELM_FORWARD(m_lookups, StyleLengthCategoryExist)
+    BRELM_FORWARD(m_kernel, CheckTransomeNeighboursForFG)
+    BRELM_FORWARD(m_kernel, GetDoorStyle)
+    BRELM_FORWARD(m_kernel, GetFDCutArray)
+    BRELM_FORWARD(m_kernel, GetFDGlassBottomHeight)
+    BRELM_FORWARD(m_kernel, GetFDGlassHeight)
+    BRELM_FORWARD(m_kernel, GetFDGlassTopHeight)
+    BRELM_FORWARD(m_kernel, GetFDGlassWidth)
+    BRELM_FORWARD(m_kernel, GetFDLenType)
+    BRELM_FORWARD(m_kernel, GetFDMRailThicknessOfLenType)
+    BRELM_FORWARD(m_kernel, GetFDMidRailWidth)
+    BRELM_FORWARD(m_kernel, GetFDPanelHeight)
+    BRELM_FORWARD(m_kernel, GetFDPanelWidth)
+    BRELM_FORWARD(m_kernel, GetFDStylesArray)
+    BRELM_FORWARD(m_kernel, GetFDThicknessOfLenType)
+    BRELM_FORWARD(m_kernel, GetFDThicknessOfLenTypeAdj)
+    BRELM_FORWARD(m_kernel, GetFDoorBMP)
+    BRELM_FORWARD(m_kernel, GetOrderNumOfItems)
+    BRELM_FORWARD(m_kernel, GetPCutArray)
+    BRELM_FORWARD(m_kernel, GetPDefEqualGlassWidth)
+    BRELM_FORWARD(m_kernel, GetPDefMullionWFL)
+    BRELM_FORWARD(m_kernel, GetPGlassHeight)
+    BRELM_FORWARD(m_kernel, GetPGlassHeightFixed)
+    BRELM_FORWARD(m_kernel, GetPLenType)
+    BRELM_FORWARD(m_kernel, GetPPanelHeight)
+    BRELM_FORWARD(m_kernel, GetPPanelRailWidth)
+    BRELM_FORWARD(m_kernel, GetPPanelWidth)
+    BRELM_FORWARD(m_kernel, GetPStylesArray)
+    BRELM_FORWARD(m_kernel, GetPThicknessOfLenType)
+    BRELM_FORWARD(m_kernel, GetPThicknessOfLenTypeAdj)
+    BRELM_FORWARD(m_kernel, GetPatioBMP)
+    BRELM_FORWARD(m_kernel, GetPicture)
+    BRELM_FORWARD(m_kernel, GetSGCutArray)
+    BRELM_FORWARD(m_kernel, GetSGDefEqualGlassWidth)
+    BRELM_FORWARD(m_kernel, GetSGDefMullionWFL)
+    BRELM_FORWARD(m_kernel, GetSGGlassHeight)
+    BRELM_FORWARD(m_kernel, GetSGLenType)
+    BRELM_FORWARD(m_kernel, GetSGPanelHeight)
+    BRELM_FORWARD(m_kernel, GetSGPanelWidth)
+    BRELM_FORWARD(m_kernel, GetSGStylesArray)
+    BRELM_FORWARD(m_kernel, GetSGThicknessOfLenType)
+    BRELM_FORWARD(m_kernel, GetSGThicknessOfLenTypeAdj)
+    BRELM_FORWARD(m_kernel, GetSecGlzBMP)
+    BRELM_FORWARD(m_kernel, GetVSEqualGlassDropHeight)
+    BRELM_FORWARD(m_kernel, GetVSEqualVisibleGlassHeight)
+    BRELM_FORWARD(m_kernel, GetVSGlassHeight)
+    BRELM_FORWARD(m_kernel, GetVSGlassWidth)
+    BRELM_FORWARD(m_kernel, GetVSPanelHeight)
+    BRELM_FORWARD(m_kernel, GetVSPanelWeight)
+    BRELM_FORWARD(m_kernel, GetVSPanelWidth)
+    BRELM_FORWARD(m_kernel, GetVSStylesArray)
+    BRELM_FORWARD(m_kernel, GetVerSldrBMP)
+    BRELM_FORWARD(m_kernel, Round)
+#undef BRELM_FORWARD
+
     QMdiArea* mdiArea() const { return m_pMdiArea; }
     QToolBar* topToolBar() const { return m_pTopToolBar; }
     QToolBar* reportToolBar() const { return m_pReportToolBar; }
@@ -130,6 +228,9 @@ private:
 
     MainFrameOptions m_options;
     DocumentSet m_docs;
+    DocumentLookups m_lookups{m_docs};
+    // Declared after the look-ups it is built on.
+    mutable kernel::Kernel m_kernel{m_lookups};
     platform::SingleInstanceGuard m_instance;
     ui::TimerHost m_timers;
     QMdiArea* m_pMdiArea = nullptr;

@@ -318,3 +318,21 @@ TEST_F(StartupTest, AFailedWriteIsReportedAndTheOthersStillSave) {
     for (const auto& entry : fs::recursive_directory_iterator(data))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
+
+TEST_F(StartupTest, LookUpsAndKernelOperationsAreOfferedByTheMainFrame) {
+    expectAboutClosedWithOk();
+    prompter.expectMessage("Return Value : 2");
+    expectNotFound();
+    CMainFrame frame(options);
+    ASSERT_TRUE(frame.OnCreate());
+    auto material = std::make_unique<CMaterialObject>();
+    material->m_strCode = "H1";
+    material->m_dWeightPerMetre = 1.25;
+    frame.docs().m_pMaterialDoc->m_oMaterialMap.SetAt("1", std::move(material));
+    ASSERT_NE(frame.GetMaterialObject("H1"), nullptr);
+    EXPECT_EQ(frame.GetMaterialObject("h1"), nullptr) << "codes compare case-sensitively";
+    EXPECT_EQ(frame.GetMaterialWeight("H1"), 1.25);
+    EXPECT_EQ(frame.GetDoorStyle(1), "SD OIRH");
+    EXPECT_EQ(frame.Round(2.345, 2), 2.35);
+    frame.docs().setNoSave();
+}
