@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/CBrelm2024App.h"
+#include "orders/RegisterOrderCommands.h"
 #include "platform/text/Text.h"
 
 int main(int argc, char** argv) {
@@ -11,7 +12,8 @@ int main(int argc, char** argv) {
     platform::restoreNumericLocale();
 
     CBrelm2024App app;
-    if (!app.InitInstance(QApplication::arguments()))
+    const auto registerCommands = [](CMainFrame& frame) { orders::registerOrderCommands(frame); };
+    if (!app.InitInstance(QApplication::arguments(), {}, registerCommands))
         return 0;
     QApplication::setQuitOnLastWindowClosed(true);
     return QApplication::exec();

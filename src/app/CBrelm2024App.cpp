@@ -24,7 +24,8 @@ bool hasSwitch(const QStringList& args, const char* name) {
 CBrelm2024App::CBrelm2024App() = default;
 CBrelm2024App::~CBrelm2024App() = default;
 
-bool CBrelm2024App::InitInstance(const QStringList& arguments, MainFrameOptions options) {
+bool CBrelm2024App::InitInstance(const QStringList& arguments, MainFrameOptions options,
+                                 const std::function<void(CMainFrame&)>& registerCommands) {
     // A document name on the command line opens nothing; only the embedding
     // and automation switches change anything (no background picture).
     m_bBackgroundWanted = !hasSwitch(arguments, "Embedding") && !hasSwitch(arguments, "Automation");
@@ -32,6 +33,8 @@ bool CBrelm2024App::InitInstance(const QStringList& arguments, MainFrameOptions 
     m_pProfile = std::make_unique<platform::Profile>();
 
     m_pMainFrame = std::make_unique<CMainFrame>(std::move(options));
+    if (registerCommands)
+        registerCommands(*m_pMainFrame);
     if (!m_pMainFrame->OnCreate()) {
         m_pMainFrame.reset();
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,10 @@ public:
     ~CBrelm2024App();
 
     // Start-up; false when the program must end without running.
-    bool InitInstance(const QStringList& arguments, MainFrameOptions options = {});
+    // `registerCommands` hooks the menu commands of the program's dialogs to
+    // the frame before it starts.
+    bool InitInstance(const QStringList& arguments, MainFrameOptions options = {},
+                      const std::function<void(CMainFrame&)>& registerCommands = {});
     void OnAppAbout();
 
     CMainFrame* mainFrame() const { return m_pMainFrame.get(); }

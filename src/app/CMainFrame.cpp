@@ -293,7 +293,18 @@ void CMainFrame::GetBrowseFolder() {
         close();
 }
 
+void CMainFrame::setCommandHandler(int commandId, CommandHandler handler) {
+    m_handlers[commandId] = std::move(handler);
+    enableCommand(commandId);
+}
+
 void CMainFrame::onCommand(int id) {
+    if (auto it = m_handlers.find(id); it != m_handlers.end()) {
+        // A handler may replace itself; run a copy.
+        const CommandHandler handler = it->second;
+        handler();
+        return;
+    }
     switch (id) {
     case ID_FILE_BROWSE:
         OnFileBrowse();

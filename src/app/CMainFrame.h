@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -196,6 +197,10 @@ public:
     QAction* action(int commandId) const;
     // Enables a command whose dialog has arrived.
     void enableCommand(int commandId, bool enabled = true);
+    // The dialogs of the menu commands live in the folders above the shell,
+    // which register their commands here; registering enables the command.
+    using CommandHandler = std::function<void()>;
+    void setCommandHandler(int commandId, CommandHandler handler);
 
     void SetGeneralTitle();
     void OnFileBrowse();
@@ -237,5 +242,6 @@ private:
     QToolBar* m_pTopToolBar = nullptr;
     QToolBar* m_pReportToolBar = nullptr;
     std::map<int, QAction*> m_actions;
+    std::map<int, CommandHandler> m_handlers;
     bool m_exited = false;
 };

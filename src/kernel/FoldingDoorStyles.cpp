@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "kernel/StyleTableWalk.h"
 #include "records/CFoldingDoorSystemObject.h"
 
 namespace kernel {
@@ -63,20 +64,11 @@ constexpr std::string_view kTypeCodes[] = {"E", "F", "H", "L", "R", "SL", "SS", 
 } // namespace
 
 StyleTable FoldingDoorStyles::GetFDStylesArray() {
-    StyleTable table;
-    table.reserve(std::size(kRows));
-    for (const auto& row : kRows)
-        table.push_back(MakeStyleRow(row));
-    return table;
+    return MakeStyleTable(kRows);
 }
 
 void FoldingDoorStyles::GetFDCutArray(const std::string& style, StyleRow& row) {
-    for (const auto& candidate : kRows) {
-        if (candidate[0] == style) {
-            row = MakeStyleRow(candidate);
-            return;
-        }
-    }
+    FindStyleRow(kRows, style, row);
 }
 
 std::int32_t FoldingDoorStyles::GetFDLenType(const std::string& code) {
@@ -119,36 +111,25 @@ const ProfileSection* FoldingDoorStyles::SectionOfLenType(std::int32_t type,
 
 double FoldingDoorStyles::GetFDThicknessOfLenType(std::int32_t type, const CFoldingDoorSystemObject& system,
                                                   KernelMessages& messages) {
-    const ProfileSection* section = SectionOfLenType(type, system);
-    if (!section) {
-        messages.show(kWidthError);
-        return 0.0;
-    }
-    return section->m_dRailInsert;
+    return SectionValueOr(SectionOfLenType(type, system), kWidthError, messages,
+                          &ProfileSection::m_dRailInsert);
 }
 
 double FoldingDoorStyles::GetFDMRailThicknessOfLenType(std::int32_t type,
                                                        const CFoldingDoorSystemObject& system,
                                                        KernelMessages& messages) {
-    const ProfileSection* section = SectionOfLenType(type, system);
-    if (!section) {
-        messages.show(kMidRailWidthError);
-        return 0.0;
-    }
-    return section->m_dMRailInsert;
+    return SectionValueOr(SectionOfLenType(type, system), kMidRailWidthError, messages,
+                          &ProfileSection::m_dMRailInsert);
 }
 
 double FoldingDoorStyles::GetFDThicknessOfLenTypeAdj(std::int32_t type,
                                                      const CFoldingDoorSystemObject& system,
                                                      KernelMessages& messages) {
-    const ProfileSection* section = SectionOfLenType(type, system);
-    if (!section) {
-        messages.show(kWidthError);
-        return 0.0;
-    }
-    if (type == kTypeF || type == kTypeR)
-        return section->m_dTotalWidthThk;
-    return section->m_dTotalWidthThk - section->m_dOverlap;
+    // The fold sections overlap nothing.
+    return SectionValueOr(
+        SectionOfLenType(type, system), kWidthError, messages, [type](const ProfileSection& s) {
+            return type == kTypeF || type == kTypeR ? s.m_dTotalWidthThk : s.m_dTotalWidthThk - s.m_dOverlap;
+        });
 }
 
 } // namespace kernel

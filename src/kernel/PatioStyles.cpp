@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "kernel/SlidingJunctions.h"
+#include "kernel/StyleTableWalk.h"
 #include "records/CPatioSystemObject.h"
 
 namespace kernel {
@@ -49,20 +50,11 @@ static_assert(std::size(kRows) == PatioStyles::kRowCount);
 } // namespace
 
 StyleTable PatioStyles::GetPStylesArray() {
-    StyleTable table;
-    table.reserve(std::size(kRows));
-    for (const auto& row : kRows)
-        table.push_back(MakeStyleRow(row));
-    return table;
+    return MakeStyleTable(kRows);
 }
 
 void PatioStyles::GetPCutArray(const std::string& style, StyleRow& row) {
-    for (const auto& candidate : kRows) {
-        if (candidate[0] == style) {
-            row = MakeStyleRow(candidate);
-            return;
-        }
-    }
+    FindStyleRow(kRows, style, row);
 }
 
 std::int32_t PatioStyles::GetPLenType(const std::string& code) {
@@ -90,22 +82,15 @@ const ProfileSection* PatioStyles::SectionOfLenType(std::int32_t type, const CPa
 
 double PatioStyles::GetPThicknessOfLenType(std::int32_t type, const CPatioSystemObject& system,
                                            KernelMessages& messages) {
-    const ProfileSection* section = SectionOfLenType(type, system);
-    if (!section) {
-        messages.show(kWidthError);
-        return 0.0;
-    }
-    return section->m_dRailInsert;
+    return SectionValueOr(SectionOfLenType(type, system), kWidthError, messages,
+                          &ProfileSection::m_dRailInsert);
 }
 
 double PatioStyles::GetPThicknessOfLenTypeAdj(std::int32_t type, const CPatioSystemObject& system,
                                               KernelMessages& messages) {
-    const ProfileSection* section = SectionOfLenType(type, system);
-    if (!section) {
-        messages.show(kWidthError);
-        return 0.0;
-    }
-    return SlidingSectionAdjustedThickness(type, *section);
+    return SectionValueOr(
+        SectionOfLenType(type, system), kWidthError, messages,
+        [type](const ProfileSection& s) { return SlidingSectionAdjustedThickness(type, s); });
 }
 
 } // namespace kernel

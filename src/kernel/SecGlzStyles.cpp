@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "kernel/SlidingJunctions.h"
+#include "kernel/StyleTableWalk.h"
 #include "records/CSecGlzSystemObject.h"
 
 namespace kernel {
@@ -23,20 +24,11 @@ static_assert(std::size(kRows) == SecGlzStyles::kStyleCount);
 } // namespace
 
 StyleTable SecGlzStyles::GetSGStylesArray() {
-    StyleTable table;
-    table.reserve(std::size(kRows));
-    for (const auto& row : kRows)
-        table.push_back(MakeStyleRow(row));
-    return table;
+    return MakeStyleTable(kRows);
 }
 
 void SecGlzStyles::GetSGCutArray(const std::string& style, StyleRow& row) {
-    for (const auto& candidate : kRows) {
-        if (candidate[0] == style) {
-            row = MakeStyleRow(candidate);
-            return;
-        }
-    }
+    FindStyleRow(kRows, style, row);
 }
 
 std::int32_t SecGlzStyles::GetSGLenType(const std::string& code) {
@@ -64,22 +56,15 @@ const ProfileSection* SecGlzStyles::SectionOfLenType(std::int32_t type, const CS
 
 double SecGlzStyles::GetSGThicknessOfLenType(std::int32_t type, const CSecGlzSystemObject& system,
                                              KernelMessages& messages) {
-    const ProfileSection* section = SectionOfLenType(type, system);
-    if (!section) {
-        messages.show(kWidthError);
-        return 0.0;
-    }
-    return section->m_dRailInsert;
+    return SectionValueOr(SectionOfLenType(type, system), kWidthError, messages,
+                          &ProfileSection::m_dRailInsert);
 }
 
 double SecGlzStyles::GetSGThicknessOfLenTypeAdj(std::int32_t type, const CSecGlzSystemObject& system,
                                                 KernelMessages& messages) {
-    const ProfileSection* section = SectionOfLenType(type, system);
-    if (!section) {
-        messages.show(kWidthError);
-        return 0.0;
-    }
-    return SlidingSectionAdjustedThickness(type, *section);
+    return SectionValueOr(
+        SectionOfLenType(type, system), kWidthError, messages,
+        [type](const ProfileSection& s) { return SlidingSectionAdjustedThickness(type, s); });
 }
 
 } // namespace kernel

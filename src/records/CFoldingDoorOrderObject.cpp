@@ -1,6 +1,13 @@
 #include "records/CFoldingDoorOrderObject.h"
 
-#include "records/ItemColour.h"
+#include "records/ProductRecordParts.h"
+
+namespace {
+
+// The order version above which the item keeps its handle and hinge colours.
+constexpr std::int32_t kHandleColoursAbove = 24;
+
+} // namespace
 
 CFoldingDoorOrderObject::CFoldingDoorOrderObject(const CFoldingDoorOrderObject& other)
     : platform::CObject(other),
@@ -44,12 +51,7 @@ CFoldingDoorOrderObject::CFoldingDoorOrderObject(const CFoldingDoorOrderObject& 
 
 void CFoldingDoorOrderObject::Serialize(platform::CArchive& ar) {
     const std::int32_t ord = ar.versions().order;
-    ar.Io(m_nSpareNo);
-    ar.Io(m_nSpareFlag);
-    ar.Io(m_nSysFlag1);
-    ar.Io(m_nSysFlag2);
-    ar.Io(m_nWidth);
-    ar.Io(m_nHeight);
+    records::parts::ioItemHead(ar, *this);
     ar.Io(m_nSpareInt1);
     ar.Io(m_nBottomRailThk);
     ar.Io(m_nMidRailThk);
@@ -58,19 +60,7 @@ void CFoldingDoorOrderObject::Serialize(platform::CArchive& ar) {
     ar.Io(m_nLabour);
     ar.Io(m_nSpareInt2);
     ar.Io(m_nSpareInt3);
-    ar.Io(m_strNotes);
-    ar.Io(m_strSystem);
-    ar.Io(m_strSpareText1);
-    ar.Io(m_strReference);
-    ar.Io(m_strDoorGlass);
-    ar.Io(m_strStyleCode);
-    ar.Io(m_strSpareText2);
-    records::ioItemColour(ar, m_strColour);
-    if (ar.Above(ord, 24)) {
-        ar.Io(m_strHandleColour);
-        ar.Io(m_strHingeColour);
-    }
-    ar.Io(m_strSpareText3);
+    records::parts::ioItemTexts(ar, *this, kHandleColoursAbove);
     ar.Io(m_strOuterCutting);
     ar.Io(m_nCillThk);
     ar.Io(m_strCillMaterial);
