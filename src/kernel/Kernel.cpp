@@ -3,15 +3,23 @@
 #include "kernel/DoorStyles.h"
 #include "kernel/FoldingDoorGeometry.h"
 #include "kernel/FoldingDoorStyles.h"
+#include "kernel/FoldingDoorTakeOff.h"
 #include "kernel/OrderQueries.h"
 #include "kernel/PatioGeometry.h"
 #include "kernel/PatioStyles.h"
+#include "kernel/PatioTakeOff.h"
 #include "kernel/ProductPictures.h"
 #include "kernel/Round.h"
 #include "kernel/SecGlzGeometry.h"
 #include "kernel/SecGlzStyles.h"
+#include "kernel/SecGlzTakeOff.h"
 #include "kernel/VerSldrGeometry.h"
 #include "kernel/VerSldrStyles.h"
+#include "kernel/VerSldrTakeOff.h"
+#include "records/CFoldingDoorOrderObject.h"
+#include "records/CPatioOrderObject.h"
+#include "records/CSecGlzOrderObject.h"
+#include "records/CVerSldrOrderObject.h"
 
 namespace kernel {
 
@@ -215,6 +223,154 @@ std::int32_t Kernel::GetOrderNumOfItems(const COrderObject& order) const {
 }
 bool Kernel::CheckTransomeNeighboursForFG(std::int32_t transom, const CT9Object& design) const {
     return OrderQueries::CheckTransomeNeighboursForFG(transom, design);
+}
+
+// ---- take-off accumulation --------------------------------------------------
+
+void Kernel::AddWMaterialLength(const std::string& code, double length, std::int32_t quantity,
+                                const std::string& colour, CutMap& itemCuts, std::int32_t orderQuantity,
+                                CutMap* orderCuts, std::string& errorText, const std::string& itemText1,
+                                const std::string& itemText2) {
+    adders().AddMaterialLength(code, length, quantity, colour, itemCuts, orderQuantity, orderCuts, errorText,
+                               itemText1, itemText2);
+}
+void Kernel::AddFDMaterialLength(const std::string& code, double length, std::int32_t quantity,
+                                 const std::string& colour, CutMap& itemCuts, std::int32_t orderQuantity,
+                                 CutMap* orderCuts, std::string& errorText, const std::string& itemText1,
+                                 const std::string& itemText2) {
+    adders().AddMaterialLength(code, length, quantity, colour, itemCuts, orderQuantity, orderCuts, errorText,
+                               itemText1, itemText2);
+}
+void Kernel::AddSGMaterialLength(const std::string& code, double length, std::int32_t quantity,
+                                 const std::string& colour, CutMap& itemCuts, std::int32_t orderQuantity,
+                                 CutMap* orderCuts, std::string& errorText, const std::string& itemText1,
+                                 const std::string& itemText2) {
+    adders().AddMaterialLength(code, length, quantity, colour, itemCuts, orderQuantity, orderCuts, errorText,
+                               itemText1, itemText2);
+}
+void Kernel::AddVSMaterialLength(const std::string& code, double length, std::int32_t quantity,
+                                 const std::string& colour, CutMap& itemCuts, std::int32_t orderQuantity,
+                                 CutMap* orderCuts, std::string& errorText, const std::string& itemText1,
+                                 const std::string& itemText2) {
+    adders().AddMaterialLength(code, length, quantity, colour, itemCuts, orderQuantity, orderCuts, errorText,
+                               itemText1, itemText2);
+}
+void Kernel::AddPMaterialLength(const std::string& code, double length, std::int32_t quantity,
+                                const std::string& colour, CutMap& itemCuts, std::int32_t orderQuantity,
+                                CutMap* orderCuts, std::string& errorText, const std::string& itemText1,
+                                const std::string& itemText2) {
+    adders().AddMaterialLength(code, length, quantity, colour, itemCuts, orderQuantity, orderCuts, errorText,
+                               itemText1, itemText2);
+}
+void Kernel::AddSGIndvMaterialLength(const std::string& code, double length, std::int32_t quantity,
+                                     const std::string& colour, CutMap* cuts, std::string& errorText,
+                                     const std::string& itemText1, const std::string& itemText2) {
+    adders().AddIndvMaterialLength(code, length, quantity, colour, cuts, errorText, itemText1, itemText2);
+}
+void Kernel::AddPIndvMaterialLength(const std::string& code, double length, std::int32_t quantity,
+                                    const std::string& colour, CutMap* cuts, std::string& errorText,
+                                    const std::string& itemText1, const std::string& itemText2) {
+    adders().AddIndvMaterialLength(code, length, quantity, colour, cuts, errorText, itemText1, itemText2);
+}
+void Kernel::AddFDMaterialPieces(const std::string& code, double count, const std::string& subKey,
+                                 const std::string& colour, PieceMap& itemPieces,
+                                 const CFoldingDoorOrderObject* item, std::int32_t orderCount,
+                                 PieceMap* orderPieces, std::string& errorText) {
+    adders().AddMaterialPieces(code, count, subKey, colour, itemPieces, TakeOffAdders::FittingsOf(item),
+                               orderCount, orderPieces, errorText);
+}
+void Kernel::AddSGMaterialPieces(const std::string& code, double count, const std::string& subKey,
+                                 const std::string& colour, PieceMap& itemPieces,
+                                 const CSecGlzOrderObject* item, std::int32_t orderCount,
+                                 PieceMap* orderPieces, std::string& errorText) {
+    adders().AddMaterialPieces(code, count, subKey, colour, itemPieces, TakeOffAdders::FittingsOf(item),
+                               orderCount, orderPieces, errorText);
+}
+void Kernel::AddVSMaterialPieces(const std::string& code, double count, const std::string& subKey,
+                                 const std::string& colour, PieceMap& itemPieces,
+                                 const CVerSldrOrderObject* item, std::int32_t orderCount,
+                                 PieceMap* orderPieces, std::string& errorText) {
+    adders().AddMaterialPieces(code, count, subKey, colour, itemPieces, TakeOffAdders::FittingsOf(item),
+                               orderCount, orderPieces, errorText);
+}
+void Kernel::AddPMaterialPieces(const std::string& code, double count, const std::string& subKey,
+                                const std::string& colour, PieceMap& itemPieces,
+                                const CPatioOrderObject* item, std::int32_t orderCount, PieceMap* orderPieces,
+                                std::string& errorText) {
+    adders().AddMaterialPieces(code, count, subKey, colour, itemPieces, TakeOffAdders::FittingsOf(item),
+                               orderCount, orderPieces, errorText);
+}
+void Kernel::AddFDMatOfLenType(std::int16_t type, std::int32_t quantity, double length,
+                               const CFoldingDoorSystemObject& system, const CFoldingDoorOrderObject* item,
+                               CutMap& itemCuts, PieceMap* itemPieces, CutMap* orderCuts,
+                               PieceMap* orderPieces, std::string& errorText, const std::string& colour) {
+    auto a = adders();
+    FoldingDoorTakeOff::AddFDMatOfLenType(a, type, quantity, length, system, item, itemCuts, itemPieces,
+                                          orderCuts, orderPieces, errorText, colour);
+}
+void Kernel::AddSGMatOfLenType(std::int16_t type, std::int32_t quantity, double length,
+                               const CSecGlzSystemObject& system, const CSecGlzOrderObject* item,
+                               CutMap& itemCuts, PieceMap* itemPieces, CutMap* orderCuts,
+                               PieceMap* orderPieces, std::string& errorText, const std::string& colour) {
+    auto a = adders();
+    SecGlzTakeOff::AddSGMatOfLenType(a, type, quantity, length, system, item, itemCuts, itemPieces, orderCuts,
+                                     orderPieces, errorText, colour);
+}
+void Kernel::AddPMatOfLenType(std::int16_t type, std::int32_t quantity, double length,
+                              const CPatioSystemObject& system, const CPatioOrderObject* item,
+                              CutMap& itemCuts, PieceMap* itemPieces, CutMap* orderCuts,
+                              PieceMap* orderPieces, std::string& errorText, const std::string& colour) {
+    auto a = adders();
+    PatioTakeOff::AddPMatOfLenType(a, type, quantity, length, system, item, itemCuts, itemPieces, orderCuts,
+                                   orderPieces, errorText, colour);
+}
+void Kernel::AddFDMidRailMaterial(double panelWidth, std::int32_t quantity,
+                                  const CFoldingDoorSystemObject& system, CutMap& itemCuts, PieceMap*,
+                                  const std::string& colour, CutMap* orderCuts, PieceMap*,
+                                  std::string& errorText) {
+    auto a = adders();
+    FoldingDoorTakeOff::AddFDMidRailMaterial(a, panelWidth, quantity, system, itemCuts, colour, orderCuts,
+                                             errorText);
+}
+void Kernel::AddFDPanelMaterial(double panelWidth, double panelHeight, std::int32_t quantity,
+                                const std::string& leftJunction, const std::string& rightJunction,
+                                const CFoldingDoorSystemObject& system, const CFoldingDoorOrderObject* item,
+                                CutMap& itemCuts, PieceMap* itemPieces, const std::string& colour,
+                                CutMap* orderCuts, PieceMap* orderPieces, std::string& errorText) {
+    auto a = adders();
+    FoldingDoorTakeOff::AddFDPanelMaterial(a, panelWidth, panelHeight, quantity, leftJunction, rightJunction,
+                                           system, item, itemCuts, itemPieces, colour, orderCuts, orderPieces,
+                                           errorText);
+}
+void Kernel::AddSGPanelMaterial(double panelWidth, double panelHeight, std::int32_t quantity,
+                                const std::string& leftJunction, const std::string& rightJunction,
+                                const CSecGlzSystemObject& system, const CSecGlzOrderObject* item,
+                                CutMap& itemCuts, PieceMap* itemPieces, const std::string& colour,
+                                CutMap* orderCuts, PieceMap* orderPieces, std::string& errorText) {
+    auto a = adders();
+    SecGlzTakeOff::AddSGPanelMaterial(a, panelWidth, panelHeight, quantity, leftJunction, rightJunction,
+                                      system, item, itemCuts, itemPieces, colour, orderCuts, orderPieces,
+                                      errorText);
+}
+void Kernel::AddPPanelMaterial(double panelWidth, double panelHeight, const std::string& kind,
+                               std::int32_t quantity, const std::string& leftJunction,
+                               const std::string& rightJunction, const CPatioSystemObject& system,
+                               const CPatioOrderObject* item, CutMap& itemCuts, PieceMap* itemPieces,
+                               const std::string& colour, CutMap* orderCuts, PieceMap* orderPieces,
+                               std::string& errorText) {
+    auto a = adders();
+    PatioTakeOff::AddPPanelMaterial(a, panelWidth, panelHeight, kind, quantity, leftJunction, rightJunction,
+                                    system, item, itemCuts, itemPieces, colour, orderCuts, orderPieces,
+                                    errorText);
+}
+void Kernel::AddVSPanelMaterial(const std::string& sash, double sashWidth, double sashHeight,
+                                std::int32_t quantity, const CVerSldrSystemObject& system,
+                                const CVerSldrOrderObject* item, CutMap& itemCuts, PieceMap* itemPieces,
+                                const std::string& colour, CutMap* orderCuts, PieceMap* orderPieces,
+                                std::string& errorText) {
+    auto a = adders();
+    VerSldrTakeOff::AddVSPanelMaterial(a, sash, sashWidth, sashHeight, quantity, system, item, itemCuts,
+                                       itemPieces, colour, orderCuts, orderPieces, errorText);
 }
 
 } // namespace kernel

@@ -10,8 +10,13 @@
 #include "kernel/KernelMessages.h"
 #include "kernel/Lookups.h"
 #include "kernel/StyleRow.h"
+#include "kernel/TakeOffAdders.h"
+#include "kernel/TakeOffMaps.h"
 
+class CFoldingDoorOrderObject;
 class CFoldingDoorSystemObject;
+class CPatioOrderObject;
+class CSecGlzOrderObject;
 class CSecGlzSystemObject;
 class CPatioSystemObject;
 class CVerSldrSystemObject;
@@ -115,7 +120,98 @@ public:
     std::int32_t GetOrderNumOfItems(const COrderObject& order) const;
     bool CheckTransomeNeighboursForFG(std::int32_t transom, const CT9Object& design) const;
 
+    // ---- take-off accumulation ------------------------------------------
+    // Each adds one material to the item's accumulator list and, when given,
+    // the order's; problems are appended to `errorText`, each line once. The
+    // two item texts name the order and item adding the cuts.
+    void AddWMaterialLength(const std::string& code, double length, std::int32_t quantity,
+                            const std::string& colour, CutMap& itemCuts, std::int32_t orderQuantity,
+                            CutMap* orderCuts, std::string& errorText, const std::string& itemText1,
+                            const std::string& itemText2);
+    void AddFDMaterialLength(const std::string& code, double length, std::int32_t quantity,
+                             const std::string& colour, CutMap& itemCuts, std::int32_t orderQuantity,
+                             CutMap* orderCuts, std::string& errorText, const std::string& itemText1,
+                             const std::string& itemText2);
+    void AddSGMaterialLength(const std::string& code, double length, std::int32_t quantity,
+                             const std::string& colour, CutMap& itemCuts, std::int32_t orderQuantity,
+                             CutMap* orderCuts, std::string& errorText, const std::string& itemText1,
+                             const std::string& itemText2);
+    void AddVSMaterialLength(const std::string& code, double length, std::int32_t quantity,
+                             const std::string& colour, CutMap& itemCuts, std::int32_t orderQuantity,
+                             CutMap* orderCuts, std::string& errorText, const std::string& itemText1,
+                             const std::string& itemText2);
+    void AddPMaterialLength(const std::string& code, double length, std::int32_t quantity,
+                            const std::string& colour, CutMap& itemCuts, std::int32_t orderQuantity,
+                            CutMap* orderCuts, std::string& errorText, const std::string& itemText1,
+                            const std::string& itemText2);
+    // Into one list only (the individual reports); nothing without a list.
+    void AddSGIndvMaterialLength(const std::string& code, double length, std::int32_t quantity,
+                                 const std::string& colour, CutMap* cuts, std::string& errorText,
+                                 const std::string& itemText1, const std::string& itemText2);
+    void AddPIndvMaterialLength(const std::string& code, double length, std::int32_t quantity,
+                                const std::string& colour, CutMap* cuts, std::string& errorText,
+                                const std::string& itemText1, const std::string& itemText2);
+    // With an item, handles and hinges are counted in its handle or hinge
+    // colour unless that is "Default".
+    void AddFDMaterialPieces(const std::string& code, double count, const std::string& subKey,
+                             const std::string& colour, PieceMap& itemPieces,
+                             const CFoldingDoorOrderObject* item, std::int32_t orderCount,
+                             PieceMap* orderPieces, std::string& errorText);
+    void AddSGMaterialPieces(const std::string& code, double count, const std::string& subKey,
+                             const std::string& colour, PieceMap& itemPieces, const CSecGlzOrderObject* item,
+                             std::int32_t orderCount, PieceMap* orderPieces, std::string& errorText);
+    void AddVSMaterialPieces(const std::string& code, double count, const std::string& subKey,
+                             const std::string& colour, PieceMap& itemPieces, const CVerSldrOrderObject* item,
+                             std::int32_t orderCount, PieceMap* orderPieces, std::string& errorText);
+    void AddPMaterialPieces(const std::string& code, double count, const std::string& subKey,
+                            const std::string& colour, PieceMap& itemPieces, const CPatioOrderObject* item,
+                            std::int32_t orderCount, PieceMap* orderPieces, std::string& errorText);
+    // The materials of a junction's section; pieces only with an item piece
+    // list. A type the product does not have shows a message.
+    void AddFDMatOfLenType(std::int16_t type, std::int32_t quantity, double length,
+                           const CFoldingDoorSystemObject& system, const CFoldingDoorOrderObject* item,
+                           CutMap& itemCuts, PieceMap* itemPieces, CutMap* orderCuts, PieceMap* orderPieces,
+                           std::string& errorText, const std::string& colour);
+    void AddSGMatOfLenType(std::int16_t type, std::int32_t quantity, double length,
+                           const CSecGlzSystemObject& system, const CSecGlzOrderObject* item,
+                           CutMap& itemCuts, PieceMap* itemPieces, CutMap* orderCuts, PieceMap* orderPieces,
+                           std::string& errorText, const std::string& colour);
+    void AddPMatOfLenType(std::int16_t type, std::int32_t quantity, double length,
+                          const CPatioSystemObject& system, const CPatioOrderObject* item, CutMap& itemCuts,
+                          PieceMap* itemPieces, CutMap* orderCuts, PieceMap* orderPieces,
+                          std::string& errorText, const std::string& colour);
+    // The mid rail takes materials in length only; `itemPieces` and
+    // `orderPieces` are there for the callers' common argument list.
+    void AddFDMidRailMaterial(double panelWidth, std::int32_t quantity,
+                              const CFoldingDoorSystemObject& system, CutMap& itemCuts, PieceMap* itemPieces,
+                              const std::string& colour, CutMap* orderCuts, PieceMap* orderPieces,
+                              std::string& errorText);
+    void AddFDPanelMaterial(double panelWidth, double panelHeight, std::int32_t quantity,
+                            const std::string& leftJunction, const std::string& rightJunction,
+                            const CFoldingDoorSystemObject& system, const CFoldingDoorOrderObject* item,
+                            CutMap& itemCuts, PieceMap* itemPieces, const std::string& colour,
+                            CutMap* orderCuts, PieceMap* orderPieces, std::string& errorText);
+    void AddSGPanelMaterial(double panelWidth, double panelHeight, std::int32_t quantity,
+                            const std::string& leftJunction, const std::string& rightJunction,
+                            const CSecGlzSystemObject& system, const CSecGlzOrderObject* item,
+                            CutMap& itemCuts, PieceMap* itemPieces, const std::string& colour,
+                            CutMap* orderCuts, PieceMap* orderPieces, std::string& errorText);
+    // `kind` "F" is a fixed panel, anything else a sliding one.
+    void AddPPanelMaterial(double panelWidth, double panelHeight, const std::string& kind,
+                           std::int32_t quantity, const std::string& leftJunction,
+                           const std::string& rightJunction, const CPatioSystemObject& system,
+                           const CPatioOrderObject* item, CutMap& itemCuts, PieceMap* itemPieces,
+                           const std::string& colour, CutMap* orderCuts, PieceMap* orderPieces,
+                           std::string& errorText);
+    void AddVSPanelMaterial(const std::string& sash, double sashWidth, double sashHeight,
+                            std::int32_t quantity, const CVerSldrSystemObject& system,
+                            const CVerSldrOrderObject* item, CutMap& itemCuts, PieceMap* itemPieces,
+                            const std::string& colour, CutMap* orderCuts, PieceMap* orderPieces,
+                            std::string& errorText);
+
 private:
+    TakeOffAdders adders() { return TakeOffAdders(m_lookups, m_messages); }
+
     const Lookups& m_lookups;
     KernelMessages m_messages;
 };

@@ -156,8 +156,9 @@ TEST_F(StartupTest, NewerOrderFileEndsWithCode18AndSavesNothing) {
     } catch (const ExitCalled& e) {
         EXPECT_EQ(e.code, 18);
     }
-    // The process would have ended here; nothing may be saved on the way out.
-    frame.release();
+    // The process would have ended here: whatever runs on the way out saves nothing.
+    frame->docs().setNoSave();
+    frame.reset();
     EXPECT_EQ(readBytes(path("Order/BrelmOrd.dat")), order);
     EXPECT_EQ(platform::files::lastWriteTime(path("Order/BrelmOrd.dat")), written);
     for (const char* f : {"Company/BrelmComp.dat", "Material/BrelmMat.dat", "System/BrelmSys.dat"})

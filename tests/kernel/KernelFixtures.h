@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "kernel/Lookups.h"
 #include "records/CFoldingDoorSystemObject.h"
@@ -149,14 +150,21 @@ inline std::unique_ptr<CVerSldrSystemObject> verSldrSystem() {
     return s;
 }
 
-// Weights per metre (per m² for glass) by code; 0.0 for any other code.
+// Weights per metre (per m² for glass) by code, 0.0 for any other code; the
+// colour look-up's answers by (code, colour), not found for any other pair.
 class TableLookups : public kernel::Lookups {
 public:
     std::map<std::string, double> weights{{"GL4", 10.0}, {"VH1", 1.2}, {"VT1", 0.8}, {"VB1", 0.5}};
+    std::map<std::pair<std::string, std::string>, kernel::ColouredMaterial> coloured;
 
     double GetMaterialWeight(const std::string& code) const override {
         const auto it = weights.find(code);
         return it == weights.end() ? 0.0 : it->second;
+    }
+    kernel::ColouredMaterial GetColouredMaterial(const std::string& code,
+                                                 const std::string& colour) const override {
+        const auto it = coloured.find({code, colour});
+        return it == coloured.end() ? kernel::ColouredMaterial{} : it->second;
     }
 };
 

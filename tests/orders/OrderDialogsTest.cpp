@@ -37,6 +37,9 @@ namespace {
 class NoLookups : public kernel::Lookups {
 public:
     double GetMaterialWeight(const std::string&) const override { return 0.0; }
+    kernel::ColouredMaterial GetColouredMaterial(const std::string&, const std::string&) const override {
+        return {};
+    }
 };
 
 void pressKey(QWidget* widget, int key) {
