@@ -354,3 +354,18 @@ TEST(RecordMapTest, RemoveKeyKeepsTheOrderOfTheRest) {
         EXPECT_EQ(map.Lookup("2")->value, 2);
     }
 }
+
+TEST(StringMapTest, LargeMapsLookUpLikeSmallOnes) {
+    platform::StringMap map;
+    for (int i = 0; i < 40; ++i)
+        map.SetAt("q" + std::to_string(i), "a" + std::to_string(i));
+    EXPECT_EQ(*map.Lookup("q39"), "a39");
+    EXPECT_TRUE(map.RemoveKey("q0"));
+    EXPECT_EQ(map.Lookup("q0"), nullptr);
+    EXPECT_EQ(*map.Lookup("q39"), "a39");
+    map.SetAt("q0", "back");
+    EXPECT_EQ(map.at(map.size() - 1).first, "q0");
+    map.SetAt("q5", "five");
+    EXPECT_EQ(map.size(), 40u);
+    EXPECT_EQ(*map.Lookup("q5"), "five");
+}

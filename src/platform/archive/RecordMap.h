@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/archive/CArchive.h"
+#include "platform/archive/KeyIndex.h"
 
 namespace platform {
 
@@ -48,8 +48,7 @@ public:
             m_entries[pos].value = std::move(value);
             return *m_entries[pos].value;
         }
-        if (m_indexed)
-            m_index.emplace(key, m_entries.size());
+        m_index.appended(key, m_entries.size());
         m_entries.push_back(Entry{std::move(key), std::move(value)});
         return *m_entries.back().value;
     }
@@ -106,36 +105,17 @@ public:
     }
 
 private:
-    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-    // Most maps hold a handful of records, where a scan beats hashing; a
-    // large map gets its index on the first look-up that needs one.
-    static constexpr std::size_t kIndexFrom = 16;
+    static constexpr std::size_t npos = KeyIndex::npos;
 
     std::size_t find(std::string_view key) const {
-        if (m_entries.size() < kIndexFrom) {
-            for (std::size_t i = 0; i < m_entries.size(); ++i)
-                if (m_entries[i].key == key)
-                    return i;
-            return npos;
-        }
-        if (!m_indexed) {
-            m_index.clear();
-            m_index.reserve(m_entries.size() * 2);
-            for (std::size_t i = 0; i < m_entries.size(); ++i)
-                m_index.emplace(m_entries[i].key, i);
-            m_indexed = true;
-        }
-        auto it = m_index.find(std::string(key));
-        return it == m_index.end() ? npos : it->second;
+        return m_index.find(key, m_entries.size(), [this](std::size_t i) -> const std::string& {
+            return m_entries[i].key;
+        });
     }
-    void dropIndex() {
-        m_index.clear();
-        m_indexed = false;
-    }
+    void dropIndex() { m_index.clear(); }
 
     std::vector<Entry> m_entries;
-    mutable std::unordered_map<std::string, std::size_t> m_index;
-    mutable bool m_indexed = false;
+    KeyIndex m_index;
 };
 
 } // namespace platform

@@ -5,21 +5,9 @@
 namespace platform {
 
 std::size_t StringMap::find(std::string_view key) const {
-    if (m_entries.size() < kIndexFrom) {
-        for (std::size_t i = 0; i < m_entries.size(); ++i)
-            if (m_entries[i].first == key)
-                return i;
-        return npos;
-    }
-    if (!m_indexed) {
-        m_index.clear();
-        m_index.reserve(m_entries.size() * 2);
-        for (std::size_t i = 0; i < m_entries.size(); ++i)
-            m_index.emplace(m_entries[i].first, i);
-        m_indexed = true;
-    }
-    auto it = m_index.find(std::string(key));
-    return it == m_index.end() ? npos : it->second;
+    return m_index.find(key, m_entries.size(), [this](std::size_t i) -> const std::string& {
+        return m_entries[i].first;
+    });
 }
 
 const std::string* StringMap::Lookup(std::string_view key) const {
@@ -41,8 +29,7 @@ void StringMap::SetAt(std::string key, std::string value) {
         m_entries[pos].second = std::move(value);
         return;
     }
-    if (m_indexed)
-        m_index.emplace(key, m_entries.size());
+    m_index.appended(key, m_entries.size());
     m_entries.emplace_back(std::move(key), std::move(value));
 }
 
@@ -52,14 +39,12 @@ bool StringMap::RemoveKey(std::string_view key) {
         return false;
     m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(pos));
     m_index.clear();
-    m_indexed = false;
     return true;
 }
 
 void StringMap::RemoveAll() {
     m_entries.clear();
     m_index.clear();
-    m_indexed = false;
 }
 
 void StringMap::Serialize(CArchive& ar) {

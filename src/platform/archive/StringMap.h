@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "platform/archive/KeyIndex.h"
 
 namespace platform {
 
@@ -36,15 +37,11 @@ public:
     void Serialize(CArchive& ar);
 
 private:
-    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-    static constexpr std::size_t kIndexFrom = 16;
-    // Question-and-answer maps are small: a scan beats hashing there; a
-    // large map gets its index on the first look-up that needs one.
+    static constexpr std::size_t npos = KeyIndex::npos;
     std::size_t find(std::string_view key) const;
 
     std::vector<Entry> m_entries;
-    mutable std::unordered_map<std::string, std::size_t> m_index;
-    mutable bool m_indexed = false;
+    KeyIndex m_index;
 };
 
 } // namespace platform
