@@ -3,12 +3,14 @@
 #include <fstream>
 
 #include <QAction>
+#include <QMdiArea>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/CAboutDlg.h"
+#include "app/CBrelm2024App.h"
 #include "app/CMainFrame.h"
 #include "platform/files/Files.h"
 #include "platform/instance/SingleInstanceGuard.h"
@@ -336,4 +338,28 @@ TEST_F(StartupTest, LookUpsAndKernelOperationsAreOfferedByTheMainFrame) {
     EXPECT_EQ(frame.GetDoorStyle(1), "SD OIRH");
     EXPECT_EQ(frame.Round(2.345, 2), 2.35);
     frame.docs().setNoSave();
+}
+
+TEST_F(StartupTest, CommandLineFileNameOpensNothingAndEmbeddingDropsTheBackground) {
+    struct Case {
+        QStringList args;
+        bool background;
+    };
+    for (const Case& c : {Case{{"brelm2024", "BrelmOrd.dat"}, true}, Case{{"brelm2024", "/Embedding"}, false},
+                          Case{{"brelm2024", "-Automation"}, false}}) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        fs::remove_all(data);
+        expectAboutClosedWithOk();
+        prompter.expectMessage("Return Value : 2");
+        expectNotFound();
+        CBrelm2024App app;
+        int registered = 0;
+        ASSERT_TRUE(app.InitInstance(c.args, options, [&](CMainFrame&) { ++registered; }));
+        EXPECT_EQ(registered, 1);
+        EXPECT_EQ(app.backgroundWanted(), c.background);
+        ASSERT_NE(app.mainFrame(), nullptr);
+        EXPECT_TRUE(app.mainFrame()->mdiArea()->subWindowList().empty());
+        EXPECT_EQ(app.LoadedVersions()->order, 33);
+        app.mainFrame()->docs().setNoSave();
+    }
 }
