@@ -30,7 +30,7 @@ public:
     RecordMap& operator=(const RecordMap&) = delete;
 
     std::size_t size() const { return m_entries.size(); }
-    // The class library's name for size(); callers written from the Parts use it.
+    // The class library's name for size(), which much of the program uses.
     std::size_t GetCount() const { return m_entries.size(); }
     bool empty() const { return m_entries.empty(); }
 
