@@ -168,12 +168,20 @@ void CMainFrame::buildMenus() {
     file->addSeparator();
     addCommand(file, ID_APP_EXIT, "E&xit", "", 0)->setEnabled(true);
 
-    // A command of its own on the menu bar.
+    // A command of its own on the menu bar. The menu bar would show the
+    // toolbar's icon in place of the text, so it gets a text-only twin that
+    // follows the command's state.
     auto* company = new QMenu("Company &Information", bar);
     QAction* companyAct = addCommand(company, ID_COMPANYINFORMATION, "Company &Information", "CO", 0x0d47a1);
     company->removeAction(companyAct);
-    bar->addAction(companyAct);
     delete company;
+    auto* companyBarAct = new QAction(companyAct->text(), this);
+    companyBarAct->setEnabled(companyAct->isEnabled());
+    companyBarAct->setStatusTip(companyAct->statusTip());
+    connect(companyBarAct, &QAction::triggered, companyAct, &QAction::trigger);
+    connect(companyAct, &QAction::changed, companyBarAct,
+            [companyAct, companyBarAct] { companyBarAct->setEnabled(companyAct->isEnabled()); });
+    bar->addAction(companyBarAct);
 
     auto addAll = [this](QMenu* menu, const auto& defs) {
         for (const CommandDef& d : defs)
