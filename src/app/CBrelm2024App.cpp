@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/CAboutDlg.h"
+#include "app/CSplashWnd.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ bool CBrelm2024App::InitInstance(const QStringList& arguments, MainFrameOptions 
     // A document name on the command line opens nothing; only the embedding
     // and automation switches change anything (no background picture).
     m_bBackgroundWanted = !hasSwitch(arguments, "Embedding") && !hasSwitch(arguments, "Automation");
+
+    CSplashWnd::EnableSplashScreen(m_bBackgroundWanted);
 
     m_pProfile = std::make_unique<platform::Profile>();
 

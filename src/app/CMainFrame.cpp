@@ -11,6 +11,8 @@
 
 #include "app/Artwork.h"
 #include "app/CAboutDlg.h"
+#include "app/CSplashWnd.h"
+#include "app/RegisterShellCommands.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompter.h"
 #include "platform/ui/QtPrompter.h"
@@ -136,6 +138,7 @@ CMainFrame::CMainFrame(MainFrameOptions options, QWidget* parent)
     m_pMdiArea = new QMdiArea(this);
     setCentralWidget(m_pMdiArea);
     buildMenus();
+    registerShellCommands(*this);
 }
 
 CMainFrame::~CMainFrame() {
@@ -255,6 +258,7 @@ bool CMainFrame::OnCreate() {
         return false;
     }
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks);
+    CSplashWnd::ShowSplashScreen(this);
     showMaximized();
 
     CAboutDlg about(m_strReleaseDate, this);

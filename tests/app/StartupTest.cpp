@@ -12,6 +12,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CBrelm2024App.h"
 #include "app/CMainFrame.h"
+#include "app/CSplashWnd.h"
 #include "platform/files/Files.h"
 #include "platform/instance/SingleInstanceGuard.h"
 #include "platform/process/Exit.h"
@@ -360,6 +361,8 @@ TEST_F(StartupTest, CommandLineFileNameOpensNothingAndEmbeddingDropsTheBackgroun
         ASSERT_NE(app.mainFrame(), nullptr);
         EXPECT_TRUE(app.mainFrame()->mdiArea()->subWindowList().empty());
         EXPECT_EQ(app.LoadedVersions()->order, 33);
+        EXPECT_EQ(CSplashWnd::isSplashScreenEnabled(), c.background);
         app.mainFrame()->docs().setNoSave();
     }
+    CSplashWnd::EnableSplashScreen(true);
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include <QString>
+
+#include "platform/text/Text.h"
+
+// Stored texts break lines with CR LF, as the Windows edit boxes wrote them;
+// Qt's text boxes want plain line feeds.
+inline QString toEditText(const std::string& stored) {
+    QString text = platform::fromAnsi(stored);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+inline std::string fromEditText(const QString& shown) {
+    QString text = shown;
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return platform::toAnsi(text);
+}
