@@ -277,11 +277,12 @@ QImage Dib::toImage() const {
 }
 
 std::vector<std::uint8_t> Dib::fileBytes() const {
-    std::vector<std::uint8_t> file(kFileHeaderSize, 0);
+    // Sized once: the file header, then the DIB copied in after it.
+    std::vector<std::uint8_t> file(kFileHeaderSize + m_bytes.size(), 0);
     putU16(file, 0, kFileType);
     putI32(file, 2, static_cast<std::int64_t>(m_bytes.size()) + kFileHeaderSize);
     putI32(file, 10, bitsOffset());
-    file.insert(file.end(), m_bytes.begin(), m_bytes.end());
+    std::copy(m_bytes.begin(), m_bytes.end(), file.begin() + kFileHeaderSize);
     return file;
 }
 
