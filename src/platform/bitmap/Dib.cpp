@@ -145,9 +145,11 @@ std::optional<Dib> Dib::fromImage(const QImage& image, int bitCount, const QList
     if (bitCount <= 8) {
         // Indices are kept only where they mean the same colour in the new
         // table.
-        const bool keepIndices =
-            image.format() == QImage::Format_Indexed8 && image.colorTable().size() <= table.size() &&
-            std::equal(image.colorTable().begin(), image.colorTable().end(), table.begin());
+        // colorTable() returns a copy: take it once, or begin() and end()
+        // would belong to two different lists.
+        const QList<QRgb> own = image.colorTable();
+        const bool keepIndices = image.format() == QImage::Format_Indexed8 && own.size() <= table.size() &&
+                                 std::equal(own.begin(), own.end(), table.begin());
         const QImage source = keepIndices ? image : image.convertToFormat(QImage::Format_RGB32);
         NearestColour nearest(matchable);
         const int perByte = 8 / bitCount;
