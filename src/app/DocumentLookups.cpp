@@ -301,6 +301,14 @@ CGlassRuleObject* DocumentLookups::GetGlassRuleObject(const std::string& glass,
     return firstWhere(category.m_oRuleList, [&](const CGlassRuleObject& r) { return r.m_strGlass == glass; });
 }
 
+const platform::RecordMap<CMatRuleObject>* DocumentLookups::GetReplaceRuleMap() const {
+    return m_docs.m_pSystemDoc ? &m_docs.m_pSystemDoc->m_oReplaceRuleMap : nullptr;
+}
+
+const platform::RecordMap<CBalanceRuleObject>* DocumentLookups::GetBalanceRuleMap() const {
+    return m_docs.m_pSystemDoc ? &m_docs.m_pSystemDoc->m_oBalanceRuleMap : nullptr;
+}
+
 bool DocumentLookups::StyleLengthCategoryExist(const std::string& name) const {
     if (!m_docs.m_pSystemDoc)
         return false;

@@ -34,7 +34,7 @@ public:
     explicit DocumentLookups(DocumentSet& docs) : m_docs(docs) {}
 
     // ---- materials -----------------------------------------------------------
-    CMaterialObject* GetMaterialObject(const std::string& code) const;
+    CMaterialObject* GetMaterialObject(const std::string& code) const override;
     // False, with the code itself as description, when no material has it.
     bool GetItemDesc(const std::string& code, std::string& description) const;
     std::string GetMaterialDisplayCategory(const std::string& code) const;
@@ -76,9 +76,11 @@ public:
     std::string GetDefaultMatInPieceAnswer(const std::string& question, const CSystemObject& system) const;
 
     // ---- rules ---------------------------------------------------------------
-    CGlassRuleCategoryObject* GetGlassRuleCategoryObject(const std::string& name) const;
+    CGlassRuleCategoryObject* GetGlassRuleCategoryObject(const std::string& name) const override;
     CGlassRuleObject* GetGlassRuleObject(const std::string& glass, CGlassRuleCategoryObject& category) const;
     bool StyleLengthCategoryExist(const std::string& name) const;
+    const platform::RecordMap<CMatRuleObject>* GetReplaceRuleMap() const override;
+    const platform::RecordMap<CBalanceRuleObject>* GetBalanceRuleMap() const override;
 
     // A new design, or one whose system changed, starts from the system's
     // default answers, U-value rows and glasses; later edits of the system do

@@ -1,9 +1,11 @@
 #include "kernel/Kernel.h"
 
+#include "kernel/BarPacking.h"
 #include "kernel/DoorStyles.h"
 #include "kernel/FoldingDoorGeometry.h"
 #include "kernel/FoldingDoorStyles.h"
 #include "kernel/FoldingDoorTakeOff.h"
+#include "kernel/GlassRules.h"
 #include "kernel/OrderQueries.h"
 #include "kernel/PatioGeometry.h"
 #include "kernel/PatioStyles.h"
@@ -371,6 +373,85 @@ void Kernel::AddVSPanelMaterial(const std::string& sash, double sashWidth, doubl
     auto a = adders();
     VerSldrTakeOff::AddVSPanelMaterial(a, sash, sashWidth, sashHeight, quantity, system, item, itemCuts,
                                        itemPieces, colour, orderCuts, orderPieces, errorText);
+}
+
+// ---- glass, replacement and balance rules --------------------------------
+
+void Kernel::CalculateSGGlassRule(const CSecGlzOrderObject& item, const std::string& glass,
+                                  const std::string& category, const std::string& colour, double glassWidth,
+                                  double glassHeight, std::int32_t quantity, CutMap* itemCuts,
+                                  PieceMap* itemPieces, std::string& errorText, CutMap* orderCuts,
+                                  PieceMap* orderPieces) {
+    TakeOffAdders a = adders();
+    GlassRules(m_lookups).CalculateGlassRule(a, TakeOffAdders::FittingsOf(&item), glass, category, colour,
+                                             glassWidth, glassHeight, quantity, itemCuts, itemPieces,
+                                             errorText, orderCuts, orderPieces);
+}
+void Kernel::CalculateVSGlassRule(const CVerSldrOrderObject& item, const std::string& glass,
+                                  const std::string& category, const std::string& colour, double glassWidth,
+                                  double glassHeight, std::int32_t quantity, CutMap* itemCuts,
+                                  PieceMap* itemPieces, std::string& errorText, CutMap* orderCuts,
+                                  PieceMap* orderPieces) {
+    TakeOffAdders a = adders();
+    GlassRules(m_lookups).CalculateGlassRule(a, TakeOffAdders::FittingsOf(&item), glass, category, colour,
+                                             glassWidth, glassHeight, quantity, itemCuts, itemPieces,
+                                             errorText, orderCuts, orderPieces);
+}
+void Kernel::CalculatePGlassRule(const std::string& glass, const std::string& category,
+                                 const std::string& colour, double glassWidth, double glassHeight,
+                                 std::int32_t quantity, CutMap* itemCuts, PieceMap* itemPieces,
+                                 std::string& errorText, CutMap* orderCuts, PieceMap* orderPieces) {
+    TakeOffAdders a = adders();
+    GlassRules(m_lookups).CalculateGlassRule(a, std::nullopt, glass, category, colour, glassWidth,
+                                             glassHeight, quantity, itemCuts, itemPieces, errorText,
+                                             orderCuts, orderPieces);
+}
+CGlassRuleCategoryObject* Kernel::GetGlassRuleCategoryObject(const std::string& name) const {
+    return m_lookups.GetGlassRuleCategoryObject(name);
+}
+CGlassRuleObject* Kernel::GetGlassRuleObject(const std::string& glass,
+                                             const CGlassRuleCategoryObject& category) const {
+    return GlassRules::GetGlassRuleObject(glass, category);
+}
+CMaterialObject* Kernel::GetReplacementMaterialObject(const std::string& code,
+                                                      const std::string& setting) const {
+    return GlassRules(m_lookups).GetReplacementMaterialObject(code, setting);
+}
+std::string Kernel::GetVSBalanceMat(const std::string& sash, const std::string& rule, double sashLength,
+                                    double sashWeight) const {
+    return GlassRules(m_lookups).GetVSBalanceMat(sash, rule, sashLength, sashWeight);
+}
+
+// ---- stock-bar packing ----------------------------------------------------
+
+void Kernel::FixVeryLongMaterialAndSort(std::int32_t bar, CCuttingObject& cuts,
+                                        std::int32_t replacementBar) const {
+    BarPacking::FixVeryLongMaterialAndSort(bar, cuts, replacementBar);
+}
+void Kernel::SortSingleBarsize(std::int32_t bar, CCuttingObject& cuts) const {
+    BarPacking::SortSingleBarsize(bar, cuts);
+}
+std::int32_t Kernel::GetOffcutforSingleBarsize(std::int32_t bar, std::int32_t start, std::int32_t count,
+                                               std::span<std::int32_t> lengths) const {
+    return BarPacking::GetOffcutforSingleBarsize(bar, start, count, lengths);
+}
+std::int32_t Kernel::SetOffcutforSingleBarsize(std::int32_t start, std::int32_t bar,
+                                               CCuttingObject& cuts) const {
+    return BarPacking::SetOffcutforSingleBarsize(start, bar, cuts);
+}
+std::int32_t Kernel::RemoveReplMatforSingleBarsize(std::int32_t start, std::int32_t replacementBar,
+                                                   CCuttingObject& cuts, const std::string& replacementCode,
+                                                   const std::string& colour, CutMap& map) const {
+    return BarPacking(m_lookups).RemoveReplMatforSingleBarsize(start, replacementBar, cuts, replacementCode,
+                                                               colour, map);
+}
+std::string Kernel::AddMaterial(const std::string& code, double length, std::int32_t quantity, CutMap& map,
+                                bool useColour, const std::string& colour) const {
+    return BarPacking(m_lookups).AddMaterial(code, length, quantity, map, useColour, colour);
+}
+void Kernel::PackMaterialCuts(const std::string& materialCode, CCuttingObject& cuts, CutMap& map,
+                              const std::string& replacementSetting) const {
+    BarPacking(m_lookups).PackMaterialCuts(materialCode, cuts, map, replacementSetting);
 }
 
 } // namespace kernel

@@ -13,7 +13,11 @@
 #include "kernel/TakeOffAdders.h"
 #include "kernel/TakeOffMaps.h"
 
+class CCuttingObject;
 class CFoldingDoorOrderObject;
+class CGlassRuleCategoryObject;
+class CGlassRuleObject;
+class CMaterialObject;
 class CFoldingDoorSystemObject;
 class CPatioOrderObject;
 class CSecGlzOrderObject;
@@ -208,6 +212,48 @@ public:
                             const CVerSldrOrderObject* item, CutMap& itemCuts, PieceMap* itemPieces,
                             const std::string& colour, CutMap* orderCuts, PieceMap* orderPieces,
                             std::string& errorText);
+
+    // ---- glass, replacement and balance rules ----------------------------
+    // The materials of the glass's rule in the named category for `quantity`
+    // panes; lengths only with an item cut list, pieces only with an item
+    // piece list. The patio door's have no item and keep the colour given.
+    void CalculateSGGlassRule(const CSecGlzOrderObject& item, const std::string& glass,
+                              const std::string& category, const std::string& colour, double glassWidth,
+                              double glassHeight, std::int32_t quantity, CutMap* itemCuts,
+                              PieceMap* itemPieces, std::string& errorText, CutMap* orderCuts,
+                              PieceMap* orderPieces);
+    void CalculateVSGlassRule(const CVerSldrOrderObject& item, const std::string& glass,
+                              const std::string& category, const std::string& colour, double glassWidth,
+                              double glassHeight, std::int32_t quantity, CutMap* itemCuts,
+                              PieceMap* itemPieces, std::string& errorText, CutMap* orderCuts,
+                              PieceMap* orderPieces);
+    void CalculatePGlassRule(const std::string& glass, const std::string& category, const std::string& colour,
+                             double glassWidth, double glassHeight, std::int32_t quantity, CutMap* itemCuts,
+                             PieceMap* itemPieces, std::string& errorText, CutMap* orderCuts,
+                             PieceMap* orderPieces);
+    CGlassRuleCategoryObject* GetGlassRuleCategoryObject(const std::string& name) const;
+    CGlassRuleObject* GetGlassRuleObject(const std::string& glass,
+                                         const CGlassRuleCategoryObject& category) const;
+    // Null with the setting "NO" or no replacement for the code.
+    CMaterialObject* GetReplacementMaterialObject(const std::string& code, const std::string& setting) const;
+    std::string GetVSBalanceMat(const std::string& sash, const std::string& rule, double sashLength,
+                                double sashWeight) const;
+
+    // ---- stock-bar packing (see BarPacking) -----------------------------
+    void FixVeryLongMaterialAndSort(std::int32_t bar, CCuttingObject& cuts,
+                                    std::int32_t replacementBar) const;
+    void SortSingleBarsize(std::int32_t bar, CCuttingObject& cuts) const;
+    std::int32_t GetOffcutforSingleBarsize(std::int32_t bar, std::int32_t start, std::int32_t count,
+                                           std::span<std::int32_t> lengths) const;
+    std::int32_t SetOffcutforSingleBarsize(std::int32_t start, std::int32_t bar, CCuttingObject& cuts) const;
+    std::int32_t RemoveReplMatforSingleBarsize(std::int32_t start, std::int32_t replacementBar,
+                                               CCuttingObject& cuts, const std::string& replacementCode,
+                                               const std::string& colour, CutMap& map) const;
+    std::string AddMaterial(const std::string& code, double length, std::int32_t quantity, CutMap& map,
+                            bool useColour, const std::string& colour) const;
+    // The whole packing of one accumulator for a report.
+    void PackMaterialCuts(const std::string& materialCode, CCuttingObject& cuts, CutMap& map,
+                          const std::string& replacementSetting) const;
 
 private:
     TakeOffAdders adders() { return TakeOffAdders(m_lookups, m_messages); }

@@ -3,6 +3,12 @@
 #include <string>
 
 #include "kernel/ColouredMaterial.h"
+#include "platform/archive/RecordMap.h"
+
+class CBalanceRuleObject;
+class CGlassRuleCategoryObject;
+class CMatRuleObject;
+class CMaterialObject;
 
 namespace kernel {
 
@@ -21,6 +27,19 @@ public:
     // the take-off must count the material as missing, also when `found`.
     virtual ColouredMaterial GetColouredMaterial(const std::string& code,
                                                  const std::string& colour) const = 0;
+
+    // The rule and material records below belong to the documents. A look-up
+    // without those documents (most tests) answers none.
+
+    // The first material with this code; null when none has it.
+    virtual CMaterialObject* GetMaterialObject(const std::string& /*code*/) const { return nullptr; }
+    // The first glass rule category of that name; null when none has it.
+    virtual CGlassRuleCategoryObject* GetGlassRuleCategoryObject(const std::string& /*name*/) const {
+        return nullptr;
+    }
+    // The system file's replacement and balance rules; null without one.
+    virtual const platform::RecordMap<CMatRuleObject>* GetReplaceRuleMap() const { return nullptr; }
+    virtual const platform::RecordMap<CBalanceRuleObject>* GetBalanceRuleMap() const { return nullptr; }
 };
 
 } // namespace kernel
