@@ -1,7 +1,9 @@
 #include <QApplication>
 
 #include "app/CBrelm2024App.h"
+#include "databases/RegisterDatabaseCommands.h"
 #include "orders/RegisterOrderCommands.h"
+#include "reports/glass/RegisterCustTypeCommand.h"
 #include "platform/text/Text.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +14,12 @@ int main(int argc, char** argv) {
     platform::restoreNumericLocale();
 
     CBrelm2024App app;
-    const auto registerCommands = [](CMainFrame& frame) { orders::registerOrderCommands(frame); };
+    // Each folder of dialogs hooks its menu commands to the frame.
+    const auto registerCommands = [](CMainFrame& frame) {
+        orders::registerOrderCommands(frame);
+        databases::registerDatabaseCommands(frame);
+        reports::registerCustTypeCommand(frame);
+    };
     if (!app.InitInstance(QApplication::arguments(), {}, registerCommands))
         return 0;
     QApplication::setQuitOnLastWindowClosed(true);
