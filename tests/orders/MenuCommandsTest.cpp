@@ -12,6 +12,7 @@
 #include "orders/CNewOrderDlg.h"
 #include "orders/RegisterOrderCommands.h"
 #include "platform/ui/CListCtrl.h"
+#include "support/FirstStart.h"
 #include "support/ScopedDialogDriver.h"
 #include "support/ScopedPrompter.h"
 #include "support/ScriptedPrompter.h"
@@ -26,12 +27,7 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         options.dataFolder = tmp.path().toStdString() + "/data";
         options.lockPath = tmp.path().toStdString() + "/lock";
-        driver.expect("CAboutDlg", [](ui::CDialog& d) { static_cast<CAboutDlg&>(d).m_pOkButton->click(); });
-        prompter.expectMessage("Return Value : 2");
-        for (const char* f : {"Company/BrelmComp.dat", "Material/BrelmMat.dat", "CustMat/BrelmMatCu.dat",
-                              "System/BrelmSys.dat", "Order/BrelmOrd.dat", "Library/BrelmLib.dat",
-                              "DefLib/BrelmLib.dat"})
-            prompter.expectMessage(options.dataFolder + "/" + f + " was not found.");
+        testsupport::expectFirstStart(prompter, driver, options.dataFolder);
         frame = std::make_unique<CMainFrame>(options);
         orders::registerOrderCommands(*frame);
         ASSERT_TRUE(frame->OnCreate());

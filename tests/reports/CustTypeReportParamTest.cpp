@@ -21,6 +21,7 @@
 #include "reports/common/ReportParameters.h"
 #include "reports/glass/CCustTypeReportParamDlg.h"
 #include "reports/glass/RegisterCustTypeCommand.h"
+#include "support/FirstStart.h"
 #include "support/ScopedDialogDriver.h"
 #include "support/ScopedPrompter.h"
 #include "support/ScriptedPrompter.h"
@@ -330,12 +331,7 @@ TEST(CustTypeCommandTest, TheLibraryCommandOpensTheDialogOnTheSystemDocument) {
     testsupport::ScriptedPrompter prompter;
     testsupport::ScopedPrompter installPrompter{prompter};
     testsupport::ScopedDialogDriver driver;
-    driver.expect("CAboutDlg", [](ui::CDialog& d) { static_cast<CAboutDlg&>(d).m_pOkButton->click(); });
-    prompter.expectMessage("Return Value : 2");
-    for (const char* f :
-         {"Company/BrelmComp.dat", "Material/BrelmMat.dat", "CustMat/BrelmMatCu.dat", "System/BrelmSys.dat",
-          "Order/BrelmOrd.dat", "Library/BrelmLib.dat", "DefLib/BrelmLib.dat"})
-        prompter.expectMessage(options.dataFolder + "/" + f + " was not found.");
+    testsupport::expectFirstStart(prompter, driver, options.dataFolder);
     auto frame = std::make_unique<CMainFrame>(options);
     reports::registerCustTypeCommand(*frame);
     ASSERT_TRUE(frame->OnCreate());
