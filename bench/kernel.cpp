@@ -16,8 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/DocumentLookups.h"
-#include "app/DocumentSet.h"
+#include "documents/DocumentLookups.h"
+#include "documents/DocumentSet.h"
 #include "kernel/FoldingDoorStyles.h"
 #include "kernel/Kernel.h"
 #include "kernel/PatioStyles.h"

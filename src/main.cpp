@@ -1,10 +1,10 @@
 #include <QApplication>
 
-#include "app/CBrelm2024App.h"
+#include "app/shell/CBrelm2024App.h"
 #include "databases/RegisterDatabaseCommands.h"
 #include "orders/RegisterOrderCommands.h"
-#include "reports/glass/RegisterCustTypeCommand.h"
 #include "platform/text/Text.h"
+#include "reports/glass/RegisterCustTypeCommand.h"
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);

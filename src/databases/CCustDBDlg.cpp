@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/EditText.h"
+#include "platform/text/EditText.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompter.h"
 #include "ui_CCustDBDlg.h"
@@ -27,18 +27,18 @@ CCustDBDlg::~CCustDBDlg() = default;
 
 bool CCustDBDlg::OnInitDialog() {
     m_pNameEdit->setText(platform::fromAnsi(m_strName));
-    m_pAddressEdit->setPlainText(toEditText(m_strAddress));
+    m_pAddressEdit->setPlainText(platform::toEditText(m_strAddress));
     m_pTelephoneEdit->setText(platform::fromAnsi(m_strTelephone));
-    m_pNotesEdit->setPlainText(toEditText(m_strNotes));
+    m_pNotesEdit->setPlainText(platform::toEditText(m_strNotes));
     m_pRefNoEdit->setText(platform::fromAnsi(m_strRefNo));
     return true;
 }
 
 void CCustDBDlg::OnOK() {
     const std::string name = platform::toAnsi(m_pNameEdit->text());
-    const std::string address = fromEditText(m_pAddressEdit->toPlainText());
+    const std::string address = platform::fromEditText(m_pAddressEdit->toPlainText());
     const std::string telephone = platform::toAnsi(m_pTelephoneEdit->text());
-    const std::string notes = fromEditText(m_pNotesEdit->toPlainText());
+    const std::string notes = platform::fromEditText(m_pNotesEdit->toPlainText());
     const std::string refNo = platform::toAnsi(m_pRefNoEdit->text());
     if (name.empty() || address.empty() || telephone.empty() || refNo.empty()) {
         ui::prompter().message("Fields Incomplete.!!!");

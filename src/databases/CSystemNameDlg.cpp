@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/DocumentLookups.h"
+#include "documents/DocumentLookups.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompter.h"
 #include "ui_CSystemNameDlg.h"

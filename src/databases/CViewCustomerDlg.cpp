@@ -4,8 +4,8 @@
 
 #include <QPushButton>
 
-#include "app/DocumentSet.h"
 #include "databases/CCustDBDlg.h"
+#include "documents/DocumentSet.h"
 #include "platform/text/Text.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/Prompter.h"

@@ -1,13 +1,14 @@
 #include "databases/RegisterDatabaseCommands.h"
 
-#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "app/FrameServices.h"
 #include "databases/CViewCustomerDlg.h"
 
 namespace databases {
 
-void registerDatabaseCommands(CMainFrame& frame) {
-    frame.setCommandHandler(CMainFrame::ID_CUSTOMERDATABASE, [&frame] {
-        CViewCustomerDlg dlg(frame.docs(), &frame);
+void registerDatabaseCommands(FrameServices& frame) {
+    frame.setCommandHandler(ID_CUSTOMERDATABASE, [&frame] {
+        CViewCustomerDlg dlg(frame.docs(), frame.window());
         dlg.DoModal();
     });
 }

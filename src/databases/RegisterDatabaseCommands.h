@@ -1,10 +1,10 @@
 #pragma once
 
-class CMainFrame;
+class FrameServices;
 
 namespace databases {
 
 // Hooks Database > Customer Database to its dialog.
-void registerDatabaseCommands(CMainFrame& frame);
+void registerDatabaseCommands(FrameServices& frame);
 
 } // namespace databases

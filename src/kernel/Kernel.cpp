@@ -229,38 +229,10 @@ bool Kernel::CheckTransomeNeighboursForFG(std::int32_t transom, const CT9Object&
 
 // ---- take-off accumulation --------------------------------------------------
 
-void Kernel::AddWMaterialLength(const std::string& code, double length, std::int32_t quantity,
-                                const std::string& colour, CutMap& itemCuts, std::int32_t orderQuantity,
-                                CutMap* orderCuts, std::string& errorText, const std::string& itemText1,
-                                const std::string& itemText2) {
-    adders().AddMaterialLength(code, length, quantity, colour, itemCuts, orderQuantity, orderCuts, errorText,
-                               itemText1, itemText2);
-}
-void Kernel::AddFDMaterialLength(const std::string& code, double length, std::int32_t quantity,
-                                 const std::string& colour, CutMap& itemCuts, std::int32_t orderQuantity,
-                                 CutMap* orderCuts, std::string& errorText, const std::string& itemText1,
-                                 const std::string& itemText2) {
-    adders().AddMaterialLength(code, length, quantity, colour, itemCuts, orderQuantity, orderCuts, errorText,
-                               itemText1, itemText2);
-}
-void Kernel::AddSGMaterialLength(const std::string& code, double length, std::int32_t quantity,
-                                 const std::string& colour, CutMap& itemCuts, std::int32_t orderQuantity,
-                                 CutMap* orderCuts, std::string& errorText, const std::string& itemText1,
-                                 const std::string& itemText2) {
-    adders().AddMaterialLength(code, length, quantity, colour, itemCuts, orderQuantity, orderCuts, errorText,
-                               itemText1, itemText2);
-}
-void Kernel::AddVSMaterialLength(const std::string& code, double length, std::int32_t quantity,
-                                 const std::string& colour, CutMap& itemCuts, std::int32_t orderQuantity,
-                                 CutMap* orderCuts, std::string& errorText, const std::string& itemText1,
-                                 const std::string& itemText2) {
-    adders().AddMaterialLength(code, length, quantity, colour, itemCuts, orderQuantity, orderCuts, errorText,
-                               itemText1, itemText2);
-}
-void Kernel::AddPMaterialLength(const std::string& code, double length, std::int32_t quantity,
-                                const std::string& colour, CutMap& itemCuts, std::int32_t orderQuantity,
-                                CutMap* orderCuts, std::string& errorText, const std::string& itemText1,
-                                const std::string& itemText2) {
+void Kernel::AddMaterialLength(const std::string& code, double length, std::int32_t quantity,
+                               const std::string& colour, CutMap& itemCuts, std::int32_t orderQuantity,
+                               CutMap* orderCuts, std::string& errorText, const std::string& itemText1,
+                               const std::string& itemText2) {
     adders().AddMaterialLength(code, length, quantity, colour, itemCuts, orderQuantity, orderCuts, errorText,
                                itemText1, itemText2);
 }

@@ -128,26 +128,16 @@ public:
     // Each adds one material to the item's accumulator list and, when given,
     // the order's; problems are appended to `errorText`, each line once. The
     // two item texts name the order and item adding the cuts.
-    void AddWMaterialLength(const std::string& code, double length, std::int32_t quantity,
-                            const std::string& colour, CutMap& itemCuts, std::int32_t orderQuantity,
-                            CutMap* orderCuts, std::string& errorText, const std::string& itemText1,
-                            const std::string& itemText2);
-    void AddFDMaterialLength(const std::string& code, double length, std::int32_t quantity,
-                             const std::string& colour, CutMap& itemCuts, std::int32_t orderQuantity,
-                             CutMap* orderCuts, std::string& errorText, const std::string& itemText1,
-                             const std::string& itemText2);
-    void AddSGMaterialLength(const std::string& code, double length, std::int32_t quantity,
-                             const std::string& colour, CutMap& itemCuts, std::int32_t orderQuantity,
-                             CutMap* orderCuts, std::string& errorText, const std::string& itemText1,
-                             const std::string& itemText2);
-    void AddVSMaterialLength(const std::string& code, double length, std::int32_t quantity,
-                             const std::string& colour, CutMap& itemCuts, std::int32_t orderQuantity,
-                             CutMap* orderCuts, std::string& errorText, const std::string& itemText1,
-                             const std::string& itemText2);
-    void AddPMaterialLength(const std::string& code, double length, std::int32_t quantity,
-                            const std::string& colour, CutMap& itemCuts, std::int32_t orderQuantity,
-                            CutMap* orderCuts, std::string& errorText, const std::string& itemText1,
-                            const std::string& itemText2);
+    void AddMaterialLength(const std::string& code, double length, std::int32_t quantity,
+                           const std::string& colour, CutMap& itemCuts, std::int32_t orderQuantity,
+                           CutMap* orderCuts, std::string& errorText, const std::string& itemText1,
+                           const std::string& itemText2);
+    // The products' names for it: every product adds its lengths the same way.
+    template <class... A> void AddWMaterialLength(A&&... a) { AddMaterialLength(std::forward<A>(a)...); }
+    template <class... A> void AddFDMaterialLength(A&&... a) { AddMaterialLength(std::forward<A>(a)...); }
+    template <class... A> void AddSGMaterialLength(A&&... a) { AddMaterialLength(std::forward<A>(a)...); }
+    template <class... A> void AddVSMaterialLength(A&&... a) { AddMaterialLength(std::forward<A>(a)...); }
+    template <class... A> void AddPMaterialLength(A&&... a) { AddMaterialLength(std::forward<A>(a)...); }
     // Into one list only (the individual reports); nothing without a list.
     void AddSGIndvMaterialLength(const std::string& code, double length, std::int32_t quantity,
                                  const std::string& colour, CutMap* cuts, std::string& errorText,

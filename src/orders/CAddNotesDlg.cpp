@@ -4,7 +4,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/DocumentSet.h"
+#include "documents/DocumentSet.h"
+#include "platform/text/EditText.h"
 #include "platform/text/Format.h"
 #include "platform/text/Text.h"
 #include "platform/ui/CListCtrl.h"
@@ -13,21 +14,6 @@
 namespace {
 
 enum Column { kNoColumn = 0, kNotesColumn = 1 };
-
-// Notes are stored with CR LF line breaks, as the Windows edit box wrote
-// them; the text box wants plain line feeds.
-QString toEditText(const std::string& stored) {
-    QString text = platform::fromAnsi(stored);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
-}
-
-std::string fromEditText(const QString& shown) {
-    QString text = shown;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return platform::toAnsi(text);
-}
 
 } // namespace
 
@@ -55,7 +41,7 @@ CAddNotesDlg::CAddNotesDlg(DocumentSet& docs, QWidget* parent)
 CAddNotesDlg::~CAddNotesDlg() = default;
 
 bool CAddNotesDlg::OnInitDialog() {
-    m_pNoteEdit->setPlainText(toEditText(m_strNote));
+    m_pNoteEdit->setPlainText(platform::toEditText(m_strNote));
     if (m_docs.m_pSystemDoc)
         for (const auto& [key, text] : m_docs.m_pSystemDoc->m_oCommonNotesMap)
             m_pCommonList->insertRow(m_pCommonList->rowCount(), {key, text});
@@ -67,11 +53,11 @@ void CAddNotesDlg::OnBnClickedAddRptBtn() {
     if (row < 0)
         return;
     m_pNoteEdit->setPlainText(m_pNoteEdit->toPlainText() + QStringLiteral("\n") +
-                              toEditText(m_pCommonList->itemText(row, kNotesColumn)));
+                              platform::toEditText(m_pCommonList->itemText(row, kNotesColumn)));
 }
 
 void CAddNotesDlg::OnBnClickedAddCommonBtn() {
-    const std::string note = fromEditText(m_pNoteEdit->toPlainText());
+    const std::string note = platform::fromEditText(m_pNoteEdit->toPlainText());
     if (note.empty())
         return;
     const int rows = m_pCommonList->rowCount();
@@ -86,7 +72,7 @@ void CAddNotesDlg::OnBnClickedDelBtn() {
 }
 
 void CAddNotesDlg::OnBnClickedOk() {
-    m_strNote = fromEditText(m_pNoteEdit->toPlainText());
+    m_strNote = platform::fromEditText(m_pNoteEdit->toPlainText());
     if (m_docs.m_pSystemDoc) {
         CSystemDoc& sys = *m_docs.m_pSystemDoc;
         sys.m_oCommonNotesMap.RemoveAll();

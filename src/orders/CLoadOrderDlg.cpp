@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/DocumentSet.h"
+#include "documents/DocumentSet.h"
 #include "kernel/Kernel.h"
 #include "orders/OrderCommands.h"
 #include "platform/text/Text.h"

@@ -6,27 +6,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/DocumentSet.h"
+#include "documents/DocumentSet.h"
+#include "platform/text/EditText.h"
 #include "platform/text/Text.h"
 #include "ui_CNewOrderDlg.h"
-
-namespace {
-
-// Stored texts break lines with CR LF, as the Windows edit boxes wrote them;
-// the text box wants plain line feeds.
-QString toEditText(const std::string& stored) {
-    QString text = platform::fromAnsi(stored);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
-}
-
-std::string fromEditText(const QString& shown) {
-    QString text = shown;
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return platform::toAnsi(text);
-}
-
-} // namespace
 
 CNewOrderDlg::CNewOrderDlg(DocumentSet& docs, QWidget* parent)
     : CDialog("CNewOrderDlg", parent), m_ui(std::make_unique<Ui::CNewOrderDlg>()), m_docs(docs) {
@@ -59,13 +42,13 @@ bool CNewOrderDlg::OnInitDialog() {
 
     m_pCustomerNameCombo->setCurrentIndex(-1);
     m_pCustomerNameCombo->setEditText(platform::fromAnsi(m_strCustomerName));
-    m_pAddressEdit->setPlainText(toEditText(m_strAddress));
+    m_pAddressEdit->setPlainText(platform::toEditText(m_strAddress));
     m_pTelephoneEdit->setText(platform::fromAnsi(m_strTelephone));
     m_pReferenceEdit->setText(platform::fromAnsi(m_strReference));
     m_pStatusCombo->setCurrentIndex(
         m_pStatusCombo->findText(platform::fromAnsi(m_strStatus), Qt::MatchExactly));
-    m_pCustomerNoteEdit->setPlainText(toEditText(m_strCustomerNote));
-    m_pSupplierNoteEdit->setPlainText(toEditText(m_strSupplierNote));
+    m_pCustomerNoteEdit->setPlainText(platform::toEditText(m_strCustomerNote));
+    m_pSupplierNoteEdit->setPlainText(platform::toEditText(m_strSupplierNote));
     m_pOrderNoEdit->setText(platform::fromAnsi(m_strOrderNo));
     m_pDateEdit->setText(platform::fromAnsi(m_strDate));
     return true;
@@ -78,7 +61,7 @@ void CNewOrderDlg::OnCbnSelchangeCustomerName() {
     for (const auto& entry : m_docs.m_pCompanyDoc->m_oCustomerMap) {
         const CCustomerObject& customer = *entry.value;
         if (customer.m_strName == name) {
-            m_pAddressEdit->setPlainText(toEditText(customer.m_strAddress));
+            m_pAddressEdit->setPlainText(platform::toEditText(customer.m_strAddress));
             m_pTelephoneEdit->setText(platform::fromAnsi(customer.m_strTelephone));
             return;
         }
@@ -87,12 +70,12 @@ void CNewOrderDlg::OnCbnSelchangeCustomerName() {
 
 void CNewOrderDlg::OnOK() {
     m_strCustomerName = platform::toAnsi(m_pCustomerNameCombo->currentText());
-    m_strAddress = fromEditText(m_pAddressEdit->toPlainText());
+    m_strAddress = platform::fromEditText(m_pAddressEdit->toPlainText());
     m_strTelephone = platform::toAnsi(m_pTelephoneEdit->text());
     m_strReference = platform::toAnsi(m_pReferenceEdit->text());
     if (m_pStatusCombo->currentIndex() >= 0)
         m_strStatus = platform::toAnsi(m_pStatusCombo->currentText());
-    m_strCustomerNote = fromEditText(m_pCustomerNoteEdit->toPlainText());
-    m_strSupplierNote = fromEditText(m_pSupplierNoteEdit->toPlainText());
+    m_strCustomerNote = platform::fromEditText(m_pCustomerNoteEdit->toPlainText());
+    m_strSupplierNote = platform::fromEditText(m_pSupplierNoteEdit->toPlainText());
     CDialog::OnOK();
 }

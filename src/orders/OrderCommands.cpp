@@ -6,7 +6,7 @@
 #include <memory>
 #include <system_error>
 
-#include "app/DocumentSet.h"
+#include "documents/DocumentSet.h"
 #include "orders/CLoadOrderDlg.h"
 #include "orders/CNewOrderDlg.h"
 #include "platform/files/Files.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-class CMainFrame;
+class FrameServices;
 
 namespace orders {
 
 // Hooks the Orders menu's Add New, Load, View and Delete Work Order commands
 // to their dialogs.
-void registerOrderCommands(CMainFrame& frame);
+void registerOrderCommands(FrameServices& frame);
 
 } // namespace orders

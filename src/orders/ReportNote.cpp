@@ -1,6 +1,6 @@
 #include "orders/ReportNote.h"
 
-#include "app/DocumentSet.h"
+#include "documents/DocumentSet.h"
 #include "orders/CAddNotesDlg.h"
 
 namespace orders {

@@ -12,11 +12,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/CAddAdditionalMaterialDlg.h"
-#include "app/CExternalMaterialDlg.h"
-#include "app/CMaterialListPicker.h"
-#include "app/DocumentSet.h"
-#include "app/MaterialDialogs.h"
+#include "app/materials/CAddAdditionalMaterialDlg.h"
+#include "app/materials/CExternalMaterialDlg.h"
+#include "app/materials/CMaterialListPicker.h"
+#include "app/materials/MaterialDialogs.h"
+#include "documents/DocumentSet.h"
 #include "platform/text/Text.h"
 #include "platform/ui/CListCtrl.h"
 #include "records/COrderObject.h"

@@ -11,12 +11,12 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
-#include "app/CAboutDlg.h"
-#include "app/CBrelm2024Doc.h"
-#include "app/CChildFrame.h"
-#include "app/CMainFrame.h"
-#include "app/CSplashWnd.h"
-#include "app/ReportWindows.h"
+#include "app/shell/CAboutDlg.h"
+#include "app/shell/CBrelm2024Doc.h"
+#include "app/shell/CChildFrame.h"
+#include "app/shell/CMainFrame.h"
+#include "app/shell/CSplashWnd.h"
+#include "app/shell/ReportWindows.h"
 #include "platform/text/Format.h"
 #include "platform/text/Text.h"
 #include "support/FirstStart.h"

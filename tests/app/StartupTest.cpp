@@ -3,16 +3,16 @@
 #include <fstream>
 
 #include <QAction>
-#include <QMdiArea>
 #include <QCoreApplication>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/CAboutDlg.h"
-#include "app/CBrelm2024App.h"
-#include "app/CMainFrame.h"
-#include "app/CSplashWnd.h"
+#include "app/shell/CAboutDlg.h"
+#include "app/shell/CBrelm2024App.h"
+#include "app/shell/CMainFrame.h"
+#include "app/shell/CSplashWnd.h"
 #include "platform/files/Files.h"
 #include "platform/instance/SingleInstanceGuard.h"
 #include "platform/process/Exit.h"
@@ -105,8 +105,8 @@ TEST_F(StartupTest, FirstStartOnAnEmptyFolder) {
         CMainFrame frame(options);
         ASSERT_TRUE(frame.OnCreate());
 
-        for (const char* sub : {"Company", "System", "Library", "DefLib", "Material", "CustMat", "Order", "Reports",
-                                "Excel", "Archive", "Backup", "Download"})
+        for (const char* sub : {"Company", "System", "Library", "DefLib", "Material", "CustMat", "Order",
+                                "Reports", "Excel", "Archive", "Backup", "Download"})
             EXPECT_TRUE(fs::is_directory(path(sub))) << sub;
         EXPECT_EQ(frame.windowTitle().toStdString(),
                   "Brelm2024 - " + data + "/ - Order Path - " + data + "/Order/");
@@ -126,8 +126,8 @@ TEST_F(StartupTest, FirstStartOnAnEmptyFolder) {
     EXPECT_EQ(readBytes(path("Company/BrelmComp.dat")), hex(kNewCompanyFile));
     EXPECT_EQ(readBytes(path("Library/BrelmLib.dat")), hex("00 00 00 00 01 00 00 00 00 00"));
     // Version 33, counter 0, reserved fields, holder and four stamps empty, no orders.
-    EXPECT_EQ(readBytes(path("Order/BrelmOrd.dat")),
-              hex("21 00 00 00 00 00 00 00 | 00 00 | 00 00 00 00 00 00 00 00 00 00 00 00 | 00 | 00 00 00 00 | 00 00"));
+    EXPECT_EQ(readBytes(path("Order/BrelmOrd.dat")), hex("21 00 00 00 00 00 00 00 | 00 00 | 00 00 00 00 00 "
+                                                         "00 00 00 00 00 00 00 | 00 | 00 00 00 00 | 00 00"));
 }
 
 TEST_F(StartupTest, SecondInstanceTouchesNothing) {
@@ -169,7 +169,7 @@ TEST_F(StartupTest, NewerOrderFileEndsWithCode18AndSavesNothing) {
 }
 
 TEST_F(StartupTest, DamagedFileIsReportedAndNeverOverwritten) {
-    const auto garbage = hex("00 00 00 00 01 41");  // company file cut short
+    const auto garbage = hex("00 00 00 00 01 41"); // company file cut short
     writeBytes(path("Company/BrelmComp.dat"), garbage);
     expectAboutClosedWithOk();
     prompter.expectMessage("Return Value : 2");
@@ -285,12 +285,13 @@ TEST_F(StartupTest, BackupsOfNineDaysGoAndOfOneDayStay) {
         SCOPED_TRACE(c.ageDays);
         fs::remove_all(data);
         // An empty order file of version 33, last written `ageDays` ago.
-        writeBytes(path("Order/BrelmOrd.dat"),
-                   hex("21 00 00 00 00 00 00 00 | 00 00 | 00 00 00 00 00 00 00 00 00 00 00 00 | 00 00 00 00 00 | 00 00"));
+        writeBytes(path("Order/BrelmOrd.dat"), hex("21 00 00 00 00 00 00 00 | 00 00 | 00 00 00 00 00 00 00 "
+                                                   "00 00 00 00 00 | 00 00 00 00 00 | 00 00"));
         ASSERT_TRUE(platform::files::setLastWriteTime(path("Order/BrelmOrd.dat"), now - c.ageDays * 86400));
         // An old backup from an earlier run, and a file the tidy must leave alone.
         writeBytes(path("Backup/BrelmOrd-2020-01-01-000000.dat"), hex("00"));
-        ASSERT_TRUE(platform::files::setLastWriteTime(path("Backup/BrelmOrd-2020-01-01-000000.dat"), now - 20 * 86400));
+        ASSERT_TRUE(platform::files::setLastWriteTime(path("Backup/BrelmOrd-2020-01-01-000000.dat"),
+                                                      now - 20 * 86400));
         writeBytes(path("Backup/Notes.dat"), hex("00"));
         ASSERT_TRUE(platform::files::setLastWriteTime(path("Backup/Notes.dat"), now - 20 * 86400));
 
@@ -333,11 +334,11 @@ TEST_F(StartupTest, LookUpsAndKernelOperationsAreOfferedByTheMainFrame) {
     material->m_strCode = "H1";
     material->m_dWeightPerMetre = 1.25;
     frame.docs().m_pMaterialDoc->m_oMaterialMap.SetAt("1", std::move(material));
-    ASSERT_NE(frame.GetMaterialObject("H1"), nullptr);
-    EXPECT_EQ(frame.GetMaterialObject("h1"), nullptr) << "codes compare case-sensitively";
-    EXPECT_EQ(frame.GetMaterialWeight("H1"), 1.25);
-    EXPECT_EQ(frame.GetDoorStyle(1), "SD OIRH");
-    EXPECT_EQ(frame.Round(2.345, 2), 2.35);
+    ASSERT_NE(frame.lookups().GetMaterialObject("H1"), nullptr);
+    EXPECT_EQ(frame.lookups().GetMaterialObject("h1"), nullptr) << "codes compare case-sensitively";
+    EXPECT_EQ(frame.lookups().GetMaterialWeight("H1"), 1.25);
+    EXPECT_EQ(frame.kernel().GetDoorStyle(1), "SD OIRH");
+    EXPECT_EQ(frame.kernel().Round(2.345, 2), 2.35);
     frame.docs().setNoSave();
 }
 

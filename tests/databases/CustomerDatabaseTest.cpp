@@ -11,12 +11,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/CAboutDlg.h"
-#include "app/CMainFrame.h"
-#include "app/DocumentSet.h"
+#include "app/shell/CAboutDlg.h"
+#include "app/shell/CMainFrame.h"
 #include "databases/CCustDBDlg.h"
 #include "databases/CViewCustomerDlg.h"
 #include "databases/RegisterDatabaseCommands.h"
+#include "documents/DocumentSet.h"
 #include "platform/ui/CListCtrl.h"
 #include "support/FirstStart.h"
 #include "support/ScopedDialogDriver.h"

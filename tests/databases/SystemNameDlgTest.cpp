@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "app/DocumentLookups.h"
-#include "app/DocumentSet.h"
 #include "databases/CSystemNameDlg.h"
+#include "documents/DocumentLookups.h"
+#include "documents/DocumentSet.h"
 #include "platform/text/Text.h"
 #include "support/ScopedDialogDriver.h"
 #include "support/ScopedPrompter.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "designer/DesignGrid.h"
+#include "designer/model/DesignGrid.h"
 #include "records/CT9Object.h"
 
 using namespace designer;

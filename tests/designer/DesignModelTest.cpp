@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "designer/DesignMembers.h"
-#include "designer/DesignPanes.h"
-#include "designer/DesignSections.h"
-#include "designer/DesignVocabulary.h"
+#include "designer/model/DesignMembers.h"
+#include "designer/model/DesignPanes.h"
+#include "designer/model/DesignSections.h"
+#include "designer/model/DesignVocabulary.h"
 #include "records/CT9Object.h"
 
 using namespace designer;

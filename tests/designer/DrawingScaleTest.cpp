@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "designer/DrawingScale.h"
+#include "designer/model/DrawingScale.h"
 #include "records/CT9Object.h"
 
 using namespace designer;

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "designer/DesignVocabulary.h"
+#include "designer/model/DesignVocabulary.h"
 
 using namespace designer;
 

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/CAboutDlg.h"
-#include "app/CMainFrame.h"
+#include "app/shell/CAboutDlg.h"
+#include "app/shell/CMainFrame.h"
 #include "orders/CLoadOrderDlg.h"
 #include "orders/CNewOrderDlg.h"
 #include "orders/RegisterOrderCommands.h"
@@ -61,7 +61,8 @@ TEST_F(MenuCommandsTest, AddNewThenLoadThenDeleteThroughTheMenu) {
     orders.m_nLastOrderNo = 41;
 
     // Cancel leaves the counter alone.
-    driver.expect("CNewOrderDlg", [](ui::CDialog& d) { static_cast<CNewOrderDlg&>(d).m_pCancelButton->click(); });
+    driver.expect("CNewOrderDlg",
+                  [](ui::CDialog& d) { static_cast<CNewOrderDlg&>(d).m_pCancelButton->click(); });
     frame->action(CMainFrame::ID_ORDERS_ADDNEWWORKORDER)->trigger();
     EXPECT_EQ(orders.m_nLastOrderNo, 41);
     EXPECT_TRUE(orders.m_oOrderMap.empty());

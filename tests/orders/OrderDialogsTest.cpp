@@ -16,7 +16,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/DocumentSet.h"
+#include "documents/DocumentSet.h"
 #include "kernel/Kernel.h"
 #include "orders/CLoadOrderDlg.h"
 #include "orders/CNewOrderDlg.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "app/DocumentSet.h"
+#include "documents/DocumentSet.h"
 #include "orders/CAddNotesDlg.h"
 #include "orders/ReportNote.h"
 #include "platform/ui/CListCtrl.h"

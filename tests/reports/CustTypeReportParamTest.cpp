@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/CAboutDlg.h"
-#include "app/CMainFrame.h"
-#include "app/DocumentSet.h"
+#include "app/shell/CAboutDlg.h"
+#include "app/shell/CMainFrame.h"
+#include "documents/DocumentSet.h"
 #include "platform/text/Text.h"
 #include "platform/ui/CListCtrl.h"
 #include "records/CColourReportParamObject.h"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "app/DocumentSet.h"
+#include "documents/DocumentSet.h"
 #include "platform/text/Text.h"
 #include "records/CColourReportParamObject.h"
 #include "records/COrderObject.h"

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "app/DocumentSet.h"
+#include "documents/DocumentSet.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompter.h"
 #include "records/AppConstants.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/DocumentSet.h"
+#include "documents/DocumentSet.h"
 #include "platform/text/Text.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/Prompter.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-class CMainFrame;
+class FrameServices;
 
 namespace reports {
 
 // Hooks Library > Customer Type Report Parameters to its dialog.
-void registerCustTypeCommand(CMainFrame& frame);
+void registerCustTypeCommand(FrameServices& frame);
 
 } // namespace reports
