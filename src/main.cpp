@@ -2,6 +2,7 @@
 
 #include "app/shell/CBrelm2024App.h"
 #include "databases/RegisterDatabaseCommands.h"
+#include "orders/OrderFileCommands.h"
 #include "orders/RegisterOrderCommands.h"
 #include "platform/text/Text.h"
 #include "reports/glass/RegisterCustTypeCommand.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         orders::registerOrderCommands(frame);
         databases::registerDatabaseCommands(frame);
         reports::registerCustTypeCommand(frame);
+        frame.setStartupChecks([&frame] { orders::CheckLogOnId(frame); });
     };
     if (!app.InitInstance(QApplication::arguments(), {}, registerCommands))
         return 0;

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include "platform/files/Files.h"
+#include "platform/files/PathNames.h"
 #include "platform/process/Exit.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Prompter.h"
@@ -80,6 +81,80 @@ bool DocumentSet::CheckAndCreateFolders() {
     TidyBackupFolder();
 
     return OpenBrelm2024Documents();
+}
+
+DocumentSet::TargetOpen DocumentSet::OpenTemporaryOrderDocument(const std::string& folder,
+                                                                bool startEmptyWhenMissing) {
+    m_strTempOrderError.clear();
+    m_strCurrentArchiveFolder = platform::files::withTrailingSeparator(folder);
+    m_tempVersions = m_versions;
+    auto doc = std::make_unique<COrderDoc>(m_tempVersions);
+    doc->SetPathName(m_strCurrentArchiveFolder + "BrelmOrd.dat");
+    platform::CDocument::OpenResult result;
+    try {
+        result = doc->Open();
+    } catch (const VersionRefused& refused) {
+        m_strTempOrderError = refused.what();
+        m_pTempOrderDoc.reset();
+        return TargetOpen::Newer;
+    }
+    if (result == platform::CDocument::OpenResult::Ok) {
+        m_pTempOrderDoc = std::move(doc);
+        return TargetOpen::Opened;
+    }
+    m_strTempOrderError = doc->lastError();
+    if (result == platform::CDocument::OpenResult::Missing && startEmptyWhenMissing) {
+        m_tempVersions.order = records::kOrderVersion;
+        m_pTempOrderDoc = std::make_unique<COrderDoc>(m_tempVersions);
+        m_pTempOrderDoc->SetPathName(m_strCurrentArchiveFolder + "BrelmOrd.dat");
+        m_pTempOrderDoc->OnNewDocument();
+        return TargetOpen::StartedEmpty;
+    }
+    m_pTempOrderDoc.reset();
+    return TargetOpen::Unreadable;
+}
+
+DocumentSet::TargetOpen DocumentSet::ReplaceOrderDocument(const std::string& folder) {
+    m_strTempOrderError.clear();
+    const std::string orderFolder = platform::files::withTrailingSeparator(folder);
+    // A refused file leaves the order version of the open file as it was.
+    const std::int32_t previousVersion = m_versions.order;
+    auto doc = std::make_unique<COrderDoc>(m_versions);
+    doc->SetPathName(orderFolder + "BrelmOrd.dat");
+    TargetOpen result = TargetOpen::Opened;
+    try {
+        if (doc->Open() != platform::CDocument::OpenResult::Ok) {
+            m_strTempOrderError = doc->lastError();
+            result = TargetOpen::Unreadable;
+        }
+    } catch (const VersionRefused& refused) {
+        m_strTempOrderError = refused.what();
+        result = TargetOpen::Newer;
+    }
+    if (result != TargetOpen::Opened) {
+        m_versions.order = previousVersion;
+        return result;
+    }
+    m_pOrderDoc = std::move(doc);
+    m_strOrderPath = orderFolder;
+    return TargetOpen::Opened;
+}
+
+bool DocumentSet::SaveTemporaryOrderDocument() {
+    if (!m_pTempOrderDoc)
+        return false;
+    if (m_pTempOrderDoc->OnSaveDocument())
+        return true;
+    ui::prompter().message(platform::Format("Cannot write %s file %s (%s).!!!", "Order",
+                                            m_pTempOrderDoc->GetPathName().c_str(),
+                                            m_pTempOrderDoc->lastError().c_str()));
+    return false;
+}
+
+void DocumentSet::CloseTemporaryOrderDocument() {
+    if (m_pTempOrderDoc)
+        m_pTempOrderDoc->OnCloseDocument();
+    m_pTempOrderDoc.reset();
 }
 
 void DocumentSet::TidyBackupFolder() {

@@ -63,6 +63,24 @@ public:
     std::uint32_t BackupFolderCopy(const std::string& source, const std::string& target);
     std::uint32_t BackupDeleteFile(const std::string& path);
 
+    // The second order document: the archive, export or switch target of one
+    // transfer, on <folder>BrelmOrd.dat. A file that exists but cannot be
+    // read is never started empty (it would be overwritten), and a file newer
+    // than the program refuses the transfer instead of ending the program.
+    enum class TargetOpen { Opened, StartedEmpty, Unreadable, Newer };
+    TargetOpen OpenTemporaryOrderDocument(const std::string& folder, bool startEmptyWhenMissing);
+    // Writes the temporary document; a failure is reported and returns false.
+    bool SaveTemporaryOrderDocument();
+    void CloseTemporaryOrderDocument();
+    // The order document replaced by the order file of `folder`, which becomes
+    // the order folder. Anything but Opened leaves the documents as they were.
+    TargetOpen ReplaceOrderDocument(const std::string& folder);
+    // Writes the order document now, not at the next deferred save; a
+    // failure is reported and returns false.
+    bool WriteOrderDocument() { return saveDocument(m_pOrderDoc.get(), "Order"); }
+    // Why the last OpenTemporaryOrderDocument or ReplaceOrderDocument failed.
+    const std::string& temporaryOrderError() const { return m_strTempOrderError; }
+
     bool noSave() const { return m_nNoSave != 0; }
     void setNoSave() { m_nNoSave = 1; }
 
@@ -80,6 +98,13 @@ public:
     std::unique_ptr<CSystemDoc> m_pSystemDoc;
 
     platform::LoadedVersions m_versions;
+
+    std::unique_ptr<COrderDoc> m_pTempOrderDoc;
+    // The folder of the temporary order document's file, with the separator.
+    std::string m_strCurrentArchiveFolder;
+    // The temporary document's own versions, so that reading an archive of
+    // another version changes nothing for the documents of the data folder.
+    platform::LoadedVersions m_tempVersions;
 
     // Each folder path ends with the separator after start-up.
     std::string m_strDataFolder;
@@ -110,5 +135,6 @@ private:
                       std::int32_t* loadedVersion, std::int32_t currentVersion);
 
     std::int32_t m_nNoSave = 0;
+    std::string m_strTempOrderError;
     ui::TimerHost m_timers;
 };

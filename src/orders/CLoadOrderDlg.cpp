@@ -1,12 +1,14 @@
 #include "orders/CLoadOrderDlg.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "documents/DocumentSet.h"
 #include "kernel/Kernel.h"
 #include "orders/OrderCommands.h"
+#include "orders/OrderTransfer.h"
 #include "platform/text/Text.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/Prompter.h"
@@ -55,12 +57,20 @@ CLoadOrderDlg::CLoadOrderDlg(DocumentSet& docs, const kernel::Kernel& kernel, Mo
     m_pUpdateStatusButton = m_ui->updateStatusButton;
     m_pMergeButton = m_ui->mergeButton;
     m_pOkButton = m_ui->okButton;
+    m_pCopyButton = m_ui->copyButton;
+    m_pExportButton = m_ui->exportButton;
+    m_pSendButton = m_ui->sendButton;
+    m_pProcessingLabel = m_ui->processingLabel;
+    m_pProcessingLabel->hide();
 
     m_pList->setMultipleSelection(true);
     connectOk(m_pOkButton);
     connect(m_pFilterButton, &QPushButton::clicked, this, [this] { OnBnClickedFilter(); });
     connect(m_pUpdateStatusButton, &QPushButton::clicked, this, [this] { OnBnClickedUpdateStatus(); });
     connect(m_pMergeButton, &QPushButton::clicked, this, [this] { OnBnClickedMergeOrders(); });
+    connect(m_pCopyButton, &QPushButton::clicked, this, [this] { OnBnClickedCopyOrder(); });
+    connect(m_pExportButton, &QPushButton::clicked, this, [this] { OnBnClickedExport(); });
+    connect(m_pSendButton, &QPushButton::clicked, this, [this] { OnBnClickedSendToSwitch(); });
     connect(m_pList, &ui::CListCtrl::headingClicked, this, [this](int column) { OnHeadingClicked(column); });
     // Enter in the filter text filters; elsewhere it presses OK.
     m_pFilterEdit->installEventFilter(this);
@@ -72,13 +82,31 @@ bool CLoadOrderDlg::OnInitDialog() {
     for (const ColumnDef& c : kColumns)
         m_pList->addColumn(c.heading, c.width);
 
-    if (m_mode == Mode::Delete) {
-        m_pMergeButton->hide();
-        m_pUpdateStatusButton->hide();
+    const bool archiveMode = m_mode == Mode::CopyFromArchive || m_mode == Mode::ArchiveSelected;
+    if (m_mode != Mode::Load) {
+        for (QPushButton* b : {m_pMergeButton, m_pUpdateStatusButton, m_pSendButton, m_pExportButton})
+            b->hide();
+    }
+    switch (m_mode) {
+    case Mode::Load:
+        m_pSendButton->setEnabled(!orders::SendDisabled(m_docs));
+        break;
+    case Mode::Delete:
+        m_pCopyButton->hide();
         setWindowTitle(QStringLiteral("Delete Order Dialog"));
+        break;
+    case Mode::CopyFromArchive:
+        m_pOkButton->hide();
+        setWindowTitle(QStringLiteral("Copy Archive Order Dialog"));
+        break;
+    case Mode::ArchiveSelected:
+        m_pOkButton->hide();
+        m_pCopyButton->setText(QStringLiteral("Archive Orders"));
+        setWindowTitle(QStringLiteral("Archive Selected Orders Dialog"));
+        break;
     }
 
-    if (!m_docs.m_pOrderDoc || m_docs.m_pOrderDoc->m_oOrderMap.empty()) {
+    if (!archiveMode && (!m_docs.m_pOrderDoc || m_docs.m_pOrderDoc->m_oOrderMap.empty())) {
         ui::prompter().message("No Orders Present.!!");
         EndDialog(ui::IDCANCEL);
         return true;
@@ -87,7 +115,18 @@ bool CLoadOrderDlg::OnInitDialog() {
     return true;
 }
 
+const COrderDoc* CLoadOrderDlg::listedDocument() const {
+    return m_mode == Mode::CopyFromArchive ? m_docs.m_pTempOrderDoc.get() : m_docs.m_pOrderDoc.get();
+}
+
 void CLoadOrderDlg::addRow(const std::string& key, const COrderObject& order) {
+    std::int64_t items = 0;
+    if (m_mode == Mode::CopyFromArchive) {
+        for (const auto& design : order.m_oWindowMap)
+            items += design.value->m_nQuantity;
+    } else {
+        items = m_kernel.GetOrderNumOfItems(order);
+    }
     m_pList->insertRow(m_pList->rowCount(),
                        {
                            key,
@@ -96,7 +135,7 @@ void CLoadOrderDlg::addRow(const std::string& key, const COrderObject& order) {
                            order.m_strDate,
                            order.m_strStatus,
                            order.m_nColourOverride != 0 ? order.m_strColour : std::string(),
-                           platform::Format("%d", m_kernel.GetOrderNumOfItems(order)),
+                           platform::Format("%lld", static_cast<long long>(items)),
                            order.m_strCustomerNote,
                            order.m_strReportNote,
                        });
@@ -105,11 +144,12 @@ void CLoadOrderDlg::addRow(const std::string& key, const COrderObject& order) {
 void CLoadOrderDlg::InitializeReport(const std::string& filter) {
     m_strFilter = filter;
     m_pList->removeAllRows();
-    if (!m_docs.m_pOrderDoc)
+    const COrderDoc* doc = listedDocument();
+    if (!doc)
         return;
-    const std::string wanted = platform::toUpper(filter);
-    records::forEachInKeyOrder(m_docs.m_pOrderDoc->m_oOrderMap, [&](const std::string& key,
-                                                                    const COrderObject& order) {
+    // The archive is listed whole.
+    const std::string wanted = m_mode == Mode::CopyFromArchive ? std::string() : platform::toUpper(filter);
+    records::forEachInKeyOrder(doc->m_oOrderMap, [&](const std::string& key, const COrderObject& order) {
         if (wanted.empty() || contains(order.m_strCustomer, wanted) || contains(order.m_strReference, wanted))
             addRow(key, order);
     });
@@ -191,7 +231,57 @@ void CLoadOrderDlg::deleteSelectedOrders() {
         orders::DeleteOrder(m_docs, key);
 }
 
+std::vector<std::string> CLoadOrderDlg::selectedKeys() const {
+    std::vector<std::string> keys;
+    for (const int row : m_pList->selectedRows())
+        keys.push_back(m_pList->itemText(row, kOrderNoColumn));
+    return keys;
+}
+
+void CLoadOrderDlg::whileProcessing(const std::function<void()>& work) {
+    m_pProcessingLabel->show();
+    work();
+    m_pProcessingLabel->hide();
+    InitializeReport(m_strFilter);
+}
+
+void CLoadOrderDlg::OnBnClickedCopyOrder() {
+    if (m_pList->firstSelectedRow() < 0) {
+        ui::prompter().message("Select the Order to Copy.!!!");
+        return;
+    }
+    if (m_mode == Mode::ArchiveSelected) {
+        const std::vector<std::string> keys = selectedKeys();
+        whileProcessing([&] { orders::ArchiveOrders(m_docs, keys); });
+        return;
+    }
+    orders::CopyOrder(m_docs, m_pList->itemText(m_pList->firstSelectedRow(), kOrderNoColumn),
+                      m_mode == Mode::CopyFromArchive);
+    InitializeReport(m_strFilter);
+}
+
+void CLoadOrderDlg::OnBnClickedExport() {
+    if (m_pList->firstSelectedRow() < 0) {
+        ui::prompter().message("Select the Order to Export.!!!");
+        return;
+    }
+    const std::vector<std::string> keys = selectedKeys();
+    whileProcessing([&] { orders::ExportOrders(m_docs, keys, this); });
+}
+
+void CLoadOrderDlg::OnBnClickedSendToSwitch() {
+    if (m_pList->firstSelectedRow() < 0) {
+        ui::prompter().message("Select the Order to Copy.!!!");
+        return;
+    }
+    const std::string key = m_pList->itemText(m_pList->firstSelectedRow(), kOrderNoColumn);
+    whileProcessing([&] { orders::SendOrderToSwitch(m_docs, key, /*withTransferNote=*/true, this); });
+}
+
 void CLoadOrderDlg::OnOK() {
+    // The archive modes have no OK: Enter must not load an order.
+    if (m_mode == Mode::CopyFromArchive || m_mode == Mode::ArchiveSelected)
+        return;
     const int row = m_pList->firstSelectedRow();
     if (row < 0 || !m_docs.m_pOrderDoc)
         return;

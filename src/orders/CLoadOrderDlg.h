@@ -1,12 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ui/CDialog.h"
 
+class COrderDoc;
 class COrderObject;
 class DocumentSet;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -22,11 +26,13 @@ class CLoadOrderDlg;
 
 // The orders of the current order file. In load mode OK makes the first
 // selected order current, "Merge Orders" chooses the orders of the merged
-// quotation instead; in delete mode OK deletes the selected orders.
+// quotation instead; in delete mode OK deletes the selected orders. The two
+// archive modes list the archive (copy back from it) or move the chosen
+// orders into it; the transfers themselves are in OrderTransfer.
 class CLoadOrderDlg : public ui::CDialog {
     Q_OBJECT
 public:
-    enum class Mode { Load, Delete };
+    enum class Mode { Load, Delete, CopyFromArchive, ArchiveSelected };
 
     // List columns.
     enum Column : int {
@@ -58,6 +64,10 @@ public:
     void OnHeadingClicked(int column);
     void OnBnClickedUpdateStatus();
     void OnBnClickedMergeOrders();
+    // "Copy Order", or "Archive Orders" in archive-selected mode.
+    void OnBnClickedCopyOrder();
+    void OnBnClickedExport();
+    void OnBnClickedSendToSwitch();
 
     // True when "Merge Orders" closed the dialog.
     bool mergeChosen() const { return m_bMerge; }
@@ -70,6 +80,10 @@ public:
     QPushButton* m_pUpdateStatusButton = nullptr;
     QPushButton* m_pMergeButton = nullptr;
     QPushButton* m_pOkButton = nullptr;
+    QPushButton* m_pCopyButton = nullptr;
+    QPushButton* m_pExportButton = nullptr;
+    QPushButton* m_pSendButton = nullptr;
+    QLabel* m_pProcessingLabel = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,6 +91,10 @@ protected:
 private:
     void addRow(const std::string& key, const COrderObject& order);
     void deleteSelectedOrders();
+    std::vector<std::string> selectedKeys() const;
+    // "Processing..Please Wait.!!!" while `work` runs, hidden however it ends.
+    void whileProcessing(const std::function<void()>& work);
+    const COrderDoc* listedDocument() const;
 
     std::unique_ptr<Ui::CLoadOrderDlg> m_ui;
     DocumentSet& m_docs;

@@ -1,8 +1,11 @@
 #include "orders/RegisterOrderCommands.h"
 
+#include <utility>
+
 #include "app/CommandIds.h"
 #include "app/FrameServices.h"
 #include "orders/OrderCommands.h"
+#include "orders/OrderFileCommands.h"
 
 namespace orders {
 
@@ -27,6 +30,19 @@ void registerOrderCommands(FrameServices& frame) {
     frame.setCommandHandler(ID_ORDERS_DELETEWORKORDER, [&frame] {
         afterCommand(frame, DeleteWorkOrder(frame.docs(), frame.kernel(), frame.window()));
     });
+
+    const std::pair<int, void (*)(FrameServices&)> management[] = {
+        {ID_ORDERSMANAGEMENT_ARCHIVESELECTEDORDERS, OnOrdersmanagementArchiveSelectedOrders},
+        {ID_ORDERSMANAGEMENT_COPYORDERFROMARCHIVE, OnOrdersManagementCopyOrderFromArchive},
+        {ID_ORDERSMANAGEMENT_SETSWITCHORDERFOLDERPATH, OnOrdersManagementSetSwitchOrderFolderPath},
+        {ID_ORDERSMANAGEMENT_SWITCHORDERFOLDER, OnOrdersManagementSwtichOrderFolder},
+        {ID_ORDERSMANAGEMENT_SELECTDIFFERENTORDERFOLDER, OnOrdersManagementSelectDifferentOrderFolder},
+        {ID_ORDERSMANAGEMENT_BACKUPFOLDERS, OnOrdersManagementBackupFolders},
+        {ID_ORDERSMANAGEMENT_OPENBACKUPFOLDERPATH, OnOrdersManagementOpenBackupFolderPath},
+        {ID_ORDERSMANAGEMENT_RESTOREORDERFILE, OnOrdersManagementRestoreOrderFile},
+    };
+    for (const auto& [id, command] : management)
+        frame.setCommandHandler(id, [&frame, command] { command(frame); });
 }
 
 } // namespace orders

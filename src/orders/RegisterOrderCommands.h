@@ -5,7 +5,7 @@ class FrameServices;
 namespace orders {
 
 // Hooks the Orders menu's Add New, Load, View and Delete Work Order commands
-// to their dialogs.
+// and the Orders Management commands to their dialogs.
 void registerOrderCommands(FrameServices& frame);
 
 } // namespace orders

@@ -119,10 +119,13 @@ CT9Object::CT9Object(const CT9Object& source, std::int32_t newNumber, const std:
     m_oGlassList.copyFrom(source.m_oGlassList);
     m_oUValueList.copyFrom(source.m_oUValueList);
 
+    // A copy into another folder takes its pictures along even under the same
+    // number (an archived order keeps its number and leaves the order folder).
     const std::string& target = targetFolder.empty() ? sourceFolder : targetFolder;
-    if (m_strPicture != source.m_strPicture)
+    const bool otherFolder = target != sourceFolder;
+    if (otherFolder || m_strPicture != source.m_strPicture)
         copyPicture(source.m_strPicture, m_strPicture, sourceFolder, target);
-    if (m_strOutlinePicture != source.m_strOutlinePicture)
+    if (otherFolder || m_strOutlinePicture != source.m_strOutlinePicture)
         copyPicture(source.m_strOutlinePicture, m_strOutlinePicture, sourceFolder, target);
 }
 

@@ -292,7 +292,8 @@ void CMainFrame::OnTimer(int id) {
     m_timers.KillTimer(id);
     switch (id) {
     case kStartupChecksTimer:
-        // The update check and the log-on check run here once they exist.
+        if (m_startupChecks)
+            m_startupChecks();
         break;
     case kTitleTimer:
         SetGeneralTitle();

@@ -63,6 +63,9 @@ public:
     void OnFileBrowse();
     void GetBrowseFolder();
     void OnTimer(int id);
+    // What start-up timer 55 runs once the documents are open (the log-on
+    // check); nothing until one is installed.
+    void setStartupChecks(std::function<void()> checks) { m_startupChecks = std::move(checks); }
     ui::TimerHost& timers() { return m_timers; }
 
     // Runs once: saves unless forbidden, then closes the documents.
@@ -72,7 +75,6 @@ public:
     const std::string m_strBuildStamp = "20240203";
     std::string m_strIntegrityReport;
     std::int32_t m_nIntegrityReportFlag = 0;
-    std::string m_strCurrentArchiveFolder;
 
 signals:
     // Emitted when a command the frame does not handle itself is chosen
@@ -101,4 +103,5 @@ private:
     std::map<int, QAction*> m_actions;
     std::map<int, CommandHandler> m_handlers;
     bool m_exited = false;
+    std::function<void()> m_startupChecks;
 };
