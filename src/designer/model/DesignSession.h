@@ -3,15 +3,18 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "designer/model/DesignChecks.h"
 #include "designer/model/DrawingScale.h"
 #include "designer/model/SystemValues.h"
 #include "records/CT9Object.h"
 #include "records/T9SegmentEntry.h"
 
 class CSystemObject;
+class DocumentLookups;
 class DocumentSet;
 
 namespace designer {
@@ -148,22 +151,12 @@ public:
     bool moveTransom(std::int32_t number, std::int32_t position);
 
     // ---- checks -----------------------------------------------------------
-    struct WindowCheck {
-        bool correct = false;
-        std::string text; // the piece text; empty when not correct
-    };
     // Builds the result without showing it.
-    WindowCheck windowCheck() const;
+    WindowCheckResult windowCheck() const;
     // "CheckWindow": shows "Window Incorrect. !!", or "Window Correct. !!"
     // and the piece text.
     void checkWindow() const;
 
-    // One vent that no vent rule of its question's category allows.
-    struct VentRuleFailure {
-        std::string question;
-        std::size_t pane; // frozen-pane index of the vent
-        std::string message;
-    };
     // The failures in the order the check finds them, messages unshown.
     std::vector<VentRuleFailure> ventRuleFailures() const;
     // CalculateVentQuestion: shows each failure's message and then calls
@@ -180,6 +173,7 @@ private:
 
     CT9Object& m_design;
     DocumentSet& m_docs;
+    std::unique_ptr<DocumentLookups> m_lookups;
     const CSystemObject* m_system = nullptr;
     SystemValues m_values;
     EffectiveSize m_size;
