@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include <gtest/gtest.h>
@@ -99,6 +100,33 @@ TEST(DrawingScale, AppliedScaleUsesTheSizeAfterAddOns) {
     EXPECT_EQ(design.m_nDrawWidth, 403);
     EXPECT_EQ(design.m_nDrawHeight, 300);
     EXPECT_EQ(design.m_nDrawHeightNoCill, 290);
+}
+
+TEST(DrawingScale, FrameAndCillRectanglesCentredWithIntegerHalves) {
+    struct Case {
+        std::int32_t width, height, cill;
+        std::int32_t left, top, right, bottom, cillBottom;
+    };
+    const Case cases[] = {
+        // w 403, h 300, h' 290: left 15 + 577 / 2 - 403 / 2 = 15 + 288 - 201,
+        // top 15 + 503 / 2 - 150 = 116, bottom 116 + 290, cill to 116 + 300.
+        {2015, 1500, 50, 102, 116, 505, 406, 416},
+        // w 402 (just below 403): 15 + 288 - 201 again; h 199: top 15 + 251 - 99.
+        {1009, 500, 0, 102, 167, 504, 366, 366},
+        // Taller: w 166, h 403, h' 386: 303 - 83, 266 - 201.
+        {1000, 2418, 100, 220, 65, 386, 451, 468},
+    };
+    for (const Case& c : cases) {
+        const auto scale = drawingScale(EffectiveSize{c.width, c.height}, c.cill);
+        ASSERT_TRUE(scale);
+        const FrameRects r = frameRects(*scale);
+        EXPECT_EQ((std::array{r.frame.left(), r.frame.top(), r.frame.right(), r.frame.bottom()}),
+                  (std::array{c.left, c.top, c.right, c.bottom}))
+            << c.width;
+        EXPECT_EQ((std::array{r.cill.left(), r.cill.top(), r.cill.right(), r.cill.bottom()}),
+                  (std::array{c.left - 6, c.bottom, c.right + 6, c.cillBottom}))
+            << c.width;
+    }
 }
 
 } // namespace

@@ -46,4 +46,41 @@ bool transomSegmentOn(const CT9Object& design, std::int32_t line, std::int32_t c
     return i && design.m_oTransomSegments[*i].on() == 1;
 }
 
+GridCounts gridCounts(const CT9Object& design) {
+    if (!gridFits(design.m_nMullionLines, design.m_nTransomLines))
+        return {};
+    return {design.m_nMullionLines, design.m_nTransomLines};
+}
+
+void workingGrid(const CT9Object& design, const records::T9Rect& frame, std::int32_t pixelWidth,
+                 std::int32_t pixelHeightNoCill, records::T9SegmentTable& mullions,
+                 records::T9SegmentTable& transoms) {
+    mullions.clear();
+    transoms.clear();
+    const GridCounts grid = gridCounts(design);
+    const double cw = pixelWidth / static_cast<double>(grid.mullions + 1);
+    const double rh = pixelHeightNoCill / static_cast<double>(grid.transoms + 1);
+    const auto at = [](std::int32_t origin, double step, std::int32_t k) {
+        return origin + static_cast<std::int32_t>(k * step);
+    };
+    for (std::int32_t k = 1; k <= grid.mullions; ++k)
+        for (std::int32_t r = 0; r <= grid.transoms; ++r) {
+            const std::size_t i = *mullionSegmentIndex(grid.mullions, grid.transoms, k, r);
+            auto seg = mullions[i];
+            seg.on() = design.m_oMullionSegments[i].on();
+            seg.x1() = seg.x2() = at(frame.left(), cw, k);
+            seg.y1() = at(frame.top(), rh, r);
+            seg.y2() = at(frame.top(), rh, r + 1);
+        }
+    for (std::int32_t k = 1; k <= grid.transoms; ++k)
+        for (std::int32_t c = 0; c <= grid.mullions; ++c) {
+            const std::size_t i = *transomSegmentIndex(grid.mullions, grid.transoms, k, c);
+            auto seg = transoms[i];
+            seg.on() = design.m_oTransomSegments[i].on();
+            seg.y1() = seg.y2() = at(frame.top(), rh, k);
+            seg.x1() = at(frame.left(), cw, c);
+            seg.x2() = at(frame.left(), cw, c + 1);
+        }
+}
+
 } // namespace designer

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "records/T9Rect.h"
+#include "records/T9SegmentEntry.h"
+
 class CT9Object;
 
 namespace designer {
@@ -30,5 +33,22 @@ std::optional<std::size_t> transomSegmentIndex(std::int32_t mullionLines, std::i
 // Whether that piece is a member in the design's grid; false outside it.
 bool mullionSegmentOn(const CT9Object& design, std::int32_t line, std::int32_t row);
 bool transomSegmentOn(const CT9Object& design, std::int32_t line, std::int32_t column);
+
+// The grid counts of a design as far as the tables hold them: a grid that
+// does not fit is read as having no lines, so that nothing reaches past a
+// table.
+struct GridCounts {
+    std::int32_t mullions = 0; // M
+    std::int32_t transoms = 0; // T
+};
+GridCounts gridCounts(const CT9Object& design);
+
+// The designer's working copy of the grid segments: the on flags of the
+// design with end points in designer pixels inside `frame`, a column being
+// w / (M + 1) and a row h' / (T + 1) pixels (doubles), each point truncated
+// on its own. Entries beyond the grid are cleared.
+void workingGrid(const CT9Object& design, const records::T9Rect& frame, std::int32_t pixelWidth,
+                 std::int32_t pixelHeightNoCill, records::T9SegmentTable& mullions,
+                 records::T9SegmentTable& transoms);
 
 } // namespace designer

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "records/T9SectionEntry.h"
+#include "records/T9SegmentEntry.h"
 
 class CT9Object;
 
@@ -45,5 +46,15 @@ std::optional<std::size_t> findSectionByNumber(const records::T9SectionTable& ta
 // 100 mm or Z transom.
 std::int32_t nonStandardFlag(std::int32_t thickness, std::int32_t systemThickness,
                              bool convertedTransom = false);
+
+// Builds both section tables from the working grid (on flags and designer
+// pixels) for the design's cut style, and sets the two section counts. A
+// long-mullion style makes mullions first, from runs of "on" segments, and
+// then transoms that also stop at every mullion running through (on in the
+// rows above and below); a long-transom style does the mirror. Positions and
+// lengths are the grid shares of W' and H' - cill, truncated.
+void buildSections(CT9Object& design, const records::T9SegmentTable& workMullions,
+                   const records::T9SegmentTable& workTransoms, std::int32_t effectiveWidth,
+                   std::int32_t effectiveHeightNoCill);
 
 } // namespace designer

@@ -34,13 +34,31 @@ std::optional<DrawingScale> drawingScale(const CT9Object& design) {
     return drawingScale(effectiveSize(design), design.m_nCillThk);
 }
 
-bool applyDrawingScale(CT9Object& design) {
+FrameRects frameRects(const DrawingScale& scale) {
+    FrameRects r;
+    r.frame.left() = kDrawAreaLeft + (kDrawUsableWidth + kDrawMargin) / 2 - scale.width / 2;
+    r.frame.top() = kDrawAreaTop + (kDrawSide + kDrawMargin) / 2 - scale.height / 2;
+    r.frame.right() = r.frame.left() + scale.width;
+    r.frame.bottom() = r.frame.top() + scale.heightNoCill;
+    r.cill.left() = r.frame.left() - 6;
+    r.cill.top() = r.frame.bottom();
+    r.cill.right() = r.frame.right() + 6;
+    r.cill.bottom() = r.frame.top() + scale.height;
+    return r;
+}
+
+bool applyDrawingScale(CT9Object& design, bool withRects) {
     const auto scale = drawingScale(design);
     if (!scale)
         return false;
     design.m_nDrawWidth = scale->width;
     design.m_nDrawHeight = scale->height;
     design.m_nDrawHeightNoCill = scale->heightNoCill;
+    if (withRects) {
+        const FrameRects rects = frameRects(*scale);
+        design.m_rcFrame = rects.frame;
+        design.m_rcCill = rects.cill;
+    }
     return true;
 }
 

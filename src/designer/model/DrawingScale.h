@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "records/T9Rect.h"
+
 class CT9Object;
 
 namespace designer {
@@ -16,7 +18,8 @@ inline constexpr std::int32_t kDrawAreaHeight = 503;
 inline constexpr std::int32_t kDrawMargin = 100;
 // The smaller side of the area less the margin: the longer side of a design
 // is drawn this many pixels long.
-inline constexpr std::int32_t kDrawSide = kDrawAreaHeight - kDrawMargin; // 403
+inline constexpr std::int32_t kDrawSide = kDrawAreaHeight - kDrawMargin;       // 403
+inline constexpr std::int32_t kDrawUsableWidth = kDrawAreaWidth - kDrawMargin; // 477
 
 // A design's size after the add-on deductions: each flagged side takes the
 // add-on thickness off the width (left, right) or the height (top). The
@@ -41,8 +44,18 @@ struct DrawingScale {
 std::optional<DrawingScale> drawingScale(EffectiveSize size, std::int32_t cillThk);
 std::optional<DrawingScale> drawingScale(const CT9Object& design);
 
+// The designer's frame and cill rectangles of a drawing: the frame centred
+// in the area less its margin (integer halves), as high as the design without
+// its cill; the cill below it, 6 pixels wider on each side.
+struct FrameRects {
+    records::T9Rect frame;
+    records::T9Rect cill;
+};
+FrameRects frameRects(const DrawingScale& scale);
+
 // Stores the pixel sizes of the design's current size in its header; a
-// design with nothing to draw keeps its old values and gives false.
-bool applyDrawingScale(CT9Object& design);
+// design with nothing to draw keeps its old values and gives false. With
+// `withRects`, the designer's frame and cill rectangles are stored as well.
+bool applyDrawingScale(CT9Object& design, bool withRects = false);
 
 } // namespace designer

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <QPoint>
+
+#include "designer/canvas/DesignDrawList.h"
+#include "designer/model/DesignSession.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/TimerHost.h"
+
+class CT9Object;
+class DesignCanvas;
+class DocumentLookups;
+class DocumentSet;
+class QCheckBox;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace ui {
+class CListCtrl;
+}
+namespace Ui {
+class CT9Dlg;
+}
+
+// The window designer ("Select Design"): works a design out the first time it
+// opens, draws it, and keeps every derived table of the record in step while
+// the user edits it. The caller owns the design and stores it back after the
+// dialog; every way of leaving (OK, Escape, the close box) runs the OK
+// sequence, which writes the two work-order pictures and checks the vents.
+// Only when no shopfront system exists at all does it end as cancelled, the
+// design unchanged.
+class CT9Dlg : public ui::CDialog {
+    Q_OBJECT
+public:
+    enum TimerId : int { kPropertyTimer = 50, kAddDoorTimer = 90 };
+    enum Column : int { kColValue = 0, kColProperty };
+
+    CT9Dlg(DocumentSet& docs, DocumentLookups& lookups, CT9Object& design, QWidget* parent = nullptr);
+    ~CT9Dlg() override;
+
+    // ---- inputs ------------------------------------------------------------
+    bool m_bOpenedFromOrder = true;
+    // The item number, "Win No" of the drawing header.
+    std::string m_strItemKey;
+    // Set when the order dialog opened the designer to add a door.
+    bool m_bAddDoor = false;
+    // For the caption.
+    std::string m_strOrderNo;
+    std::string m_strCustomer;
+    std::string m_strOrderReference;
+
+    bool OnInitDialog() override;
+    void OnOK() override;
+    // Escape and the close box leave as OK does.
+    void OnCancel() override;
+
+    void Initialise();
+    void OnFreezebtn();
+    // "Change": the basic parameters and the full recalculation.
+    void OnChangeBasicParam();
+    void OnBnClickedCheckWindow();
+    void OnBnClickedFrameMat();
+    void OnBnClickedUpdateGlass();
+
+    // Mouse actions in dialog client pixels.
+    void OnLButtonDown(QPoint point);
+    void OnLButtonDblClk(QPoint point);
+    void OnRButtonDown(QPoint point);
+    void OnTimer(int id);
+
+    designer::DisplayMode displayMode() const { return m_mode; }
+    // As the four check boxes do it.
+    void OnDisplayModeClicked(designer::DisplayMode mode, bool checked);
+    designer::DrawList drawList() const;
+    designer::DesignSession& session() { return m_session; }
+    ui::TimerHost& timers() { return m_timers; }
+
+    // ---- controls ------------------------------------------------------------
+    DesignCanvas* m_pCanvas = nullptr;
+    ui::CListCtrl* m_pPropertyList = nullptr;
+    ui::CListCtrl* m_pNotesList = nullptr;
+    QPlainTextEdit* m_pOrderNotesEdit = nullptr;
+    QCheckBox* m_pAnswerFilterCheck = nullptr;
+    std::array<QCheckBox*, 4> m_pModeChecks{};
+    QPushButton* m_pChangeBtn = nullptr;
+    QPushButton* m_pCheckWindowBtn = nullptr;
+    QPushButton* m_pFrameMatBtn = nullptr;
+    QPushButton* m_pLowThresholdBtn = nullptr;
+    QPushButton* m_pUpdateGlassBtn = nullptr;
+    QPushButton* m_pOkBtn = nullptr;
+
+private:
+    // The OK sequence; ends the dialog with IDOK.
+    void finish();
+    // Leaves without the OK sequence, as cancelled.
+    void leaveUnchanged();
+    void rebuildPropertyList();
+    void InitialiseNotesList();
+    void showModeChecks();
+    void repaint();
+    // After a member's materials may have changed: thickness check, side
+    // links and, when the materials changed, no vent keeps dummy members.
+    void afterMemberMaterials(bool changed);
+    // The first frozen pane whose rectangle holds the point.
+    std::optional<std::size_t> paneAt(QPoint point) const;
+    void removeGeorgian();
+
+    DocumentSet& m_docs;
+    DocumentLookups& m_lookups;
+    CT9Object& m_design;
+    designer::DesignSession m_session;
+    std::unique_ptr<Ui::CT9Dlg> m_ui;
+    ui::TimerHost m_timers;
+    designer::DisplayMode m_mode = designer::DisplayMode::DisplayAll;
+    bool m_leaving = false;
+};
