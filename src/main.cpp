@@ -2,6 +2,7 @@
 
 #include "app/shell/CBrelm2024App.h"
 #include "databases/RegisterDatabaseCommands.h"
+#include "designer/dialogs/RegisterLibraryCommand.h"
 #include "orders/OrderFileCommands.h"
 #include "orders/RegisterOrderCommands.h"
 #include "platform/text/Text.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     const auto registerCommands = [](CMainFrame& frame) {
         orders::registerOrderCommands(frame);
         databases::registerDatabaseCommands(frame);
+        designer::registerLibraryCommand(frame);
         reports::registerCustTypeCommand(frame);
         frame.setStartupChecks([&frame] { orders::CheckLogOnId(frame); });
     };

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 #include "platform/files/Files.h"
@@ -79,8 +80,26 @@ bool DocumentSet::CheckAndCreateFolders() {
     BackupFolderCopy(m_strOrderPath + "BrelmOrd.dat",
                      m_strBackupPath + "BrelmOrd" + platform::formatNow("-%Y-%m-%d-%H%M%S") + ".dat");
     TidyBackupFolder();
+    InstallDefaultLibrary();
 
     return OpenBrelm2024Documents();
+}
+
+void DocumentSet::InstallDefaultLibrary() {
+    // Only into a folder without a library of its own: the user's or an
+    // earlier install's designs are never replaced.
+    if (platform::files::findFileNoCase(m_strDefLibPath, "BrelmLib.dat"))
+        return;
+    const QDir shipped(QStringLiteral(":/deflib"));
+    for (const QString& name : shipped.entryList(QDir::Files, QDir::Name)) {
+        QFile file(shipped.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        platform::files::writeFileAtomic(m_strDefLibPath + name.toStdString(),
+                                         std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                   static_cast<std::size_t>(bytes.size())));
+    }
 }
 
 DocumentSet::TargetOpen DocumentSet::OpenTemporaryOrderDocument(const std::string& folder,

@@ -42,6 +42,9 @@ public:
     // is then set and the message shown).
     bool CheckAndCreateFolders();
     bool OpenBrelm2024Documents();
+    // The starter default library, into a default-library folder that holds
+    // no library file.
+    void InstallDefaultLibrary();
     void ReloadCustomerMatData();
     void SaveCustomerMatData();
     void UpdateSystemCategoryData();

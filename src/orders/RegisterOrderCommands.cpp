@@ -4,17 +4,22 @@
 
 #include "app/CommandIds.h"
 #include "app/FrameServices.h"
+#include "orders/CViewOrderDlg.h"
 #include "orders/OrderCommands.h"
 #include "orders/OrderFileCommands.h"
 
 namespace orders {
 
 namespace {
-// What follows an order command. The item list arrives with its own dialog;
-// until then the order simply stays current.
+// What follows an order command: the item list of the order made current, or
+// the merged quotation of the orders chosen.
 void afterCommand(FrameServices& frame, NextStep next) {
-    if (next == NextStep::RunMergeQuotation)
+    if (next == NextStep::RunMergeQuotation) {
         frame.triggerCommand(ID_REPORTS_MERGEQUOTATION);
+    } else if (next == NextStep::OpenItemList) {
+        CViewOrderDlg items(frame.docs(), frame.lookups(), frame.kernel(), frame.window());
+        items.DoModal();
+    }
 }
 } // namespace
 

@@ -40,8 +40,8 @@ void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 }
 
 const char* const kDocFiles[] = {
-    "Company/BrelmComp.dat", "Material/BrelmMat.dat", "CustMat/BrelmMatCu.dat", "System/BrelmSys.dat",
-    "Order/BrelmOrd.dat",    "Library/BrelmLib.dat",  "DefLib/BrelmLib.dat",
+    "Company/BrelmComp.dat", "Material/BrelmMat.dat", "CustMat/BrelmMatCu.dat",
+    "System/BrelmSys.dat",   "Order/BrelmOrd.dat",    "Library/BrelmLib.dat",
 };
 
 // A start-up on a temporary data folder with the scripted prompter and the
@@ -68,7 +68,7 @@ protected:
         driver.expect("CAboutDlg", [](ui::CDialog& d) { static_cast<CAboutDlg&>(d).m_pOkButton->click(); });
     }
     // Messages for the documents whose files are missing, from `first` on.
-    void expectNotFound(std::size_t first = 0, std::size_t last = 7) {
+    void expectNotFound(std::size_t first = 0, std::size_t last = std::size(kDocFiles)) {
         for (std::size_t i = first; i < last; ++i)
             prompter.expectMessage(path(kDocFiles[i]) + " was not found.");
     }
@@ -111,9 +111,14 @@ TEST_F(StartupTest, FirstStartOnAnEmptyFolder) {
         EXPECT_EQ(frame.windowTitle().toStdString(),
                   "Brelm2024 - " + data + "/ - Order Path - " + data + "/Order/");
         EXPECT_EQ(frame.docs().m_strBackupPath, data + "/Backup/");
-        // Nothing is written before exit.
+        // Nothing is written before exit but the starter default library,
+        // installed into its empty folder and opened.
         for (const char* f : kDocFiles)
             EXPECT_FALSE(fs::exists(path(f))) << f;
+        ASSERT_NE(frame.docs().m_pDefLibraryDoc, nullptr);
+        EXPECT_GE(frame.docs().m_pDefLibraryDoc->m_oDesignMap.size(), 9u);
+        for (const auto& entry : frame.docs().m_pDefLibraryDoc->m_oDesignMap)
+            EXPECT_TRUE(fs::exists(path("DefLib/" + entry.value->m_strPicture + ".bmp"))) << entry.key;
         // Empty documents read later records as this program writes them.
         EXPECT_EQ(frame.docs().m_versions.material, 11);
         EXPECT_EQ(frame.docs().m_versions.system, 91);
@@ -297,7 +302,7 @@ TEST_F(StartupTest, BackupsOfNineDaysGoAndOfOneDayStay) {
 
         expectAboutClosedWithOk();
         expectNotFound(0, 4);
-        expectNotFound(5, 7);
+        expectNotFound(5, std::size(kDocFiles));
         CMainFrame frame(options);
         ASSERT_TRUE(frame.OnCreate());
         EXPECT_EQ(platform::files::listMatching(data + "/Backup/", "BrelmOrd-*.dat").size(), c.backupsLeft);

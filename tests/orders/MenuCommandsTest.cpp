@@ -10,6 +10,7 @@
 #include "app/shell/CMainFrame.h"
 #include "orders/CLoadOrderDlg.h"
 #include "orders/CNewOrderDlg.h"
+#include "orders/CViewOrderDlg.h"
 #include "orders/RegisterOrderCommands.h"
 #include "platform/ui/CListCtrl.h"
 #include "support/FirstStart.h"
@@ -73,7 +74,17 @@ TEST_F(MenuCommandsTest, AddNewThenLoadThenDeleteThroughTheMenu) {
         dlg.m_pReferenceEdit->setText("Shop front");
         dlg.m_pOkButton->click();
     });
+    // The new order's item list follows; leaving it writes the order file.
+    driver.expect("CViewOrderDlg", [](ui::CDialog& d) {
+        auto& items = static_cast<CViewOrderDlg&>(d);
+        EXPECT_EQ(
+            items.windowTitle().toStdString(),
+            "View Order Dialog - Order No : 42 - Customer : , Total Items : 0 (Window = 0, Folding Door = 0, "
+            "Sec Glazing = 0, Ver Slider = 0, Patio = 0)");
+        items.reject();
+    });
     frame->action(CMainFrame::ID_ORDERS_ADDNEWWORKORDER)->trigger();
+    EXPECT_TRUE(std::filesystem::exists(frame->docs().m_strOrderPath + "BrelmOrd.dat"));
     EXPECT_EQ(orders.m_nLastOrderNo, 42);
     ASSERT_NE(orders.m_oOrderMap.Lookup("42"), nullptr);
     EXPECT_EQ(orders.m_oOrderMap.Lookup("42")->m_strReference, "Shop front");

@@ -215,6 +215,9 @@ bool CBasicParamDlg::OnInitDialog() {
         if (contains(current->m_strCategory, "Door") || contains(current->m_strCategory, "VS"))
             selectText(m_pCategoryCombo, current->m_strCategory);
     }
+    // The item list's category buttons start on their category.
+    if (!m_strPresetCategory.empty())
+        selectText(m_pCategoryCombo, m_strPresetCategory);
     fillSystemCombos();
     if (const CSystemObject* current = m_lookups.GetSystemObject(d.m_strSystem)) {
         const auto it = std::ranges::find(m_systems, current);

@@ -40,6 +40,8 @@ public:
 
     // Offer only systems whose category names "Door".
     bool m_bDoorOnly = false;
+    // Set before DoModal: the category the system list starts on.
+    std::string m_strPresetCategory;
 
     bool OnInitDialog() override;
     void OnOK() override;
