@@ -690,6 +690,32 @@ TEST_F(TwoByTwo, ZTransomConversionNeedsFullHeightMullions) {
     prompter.verifyAllConsumed();
 }
 
+TEST_F(TwoByTwo, DistanceOfAPixelLineFromTheEdges) {
+    DesignSession session(design, core.docs);
+    session.open();
+    EXPECT_EQ(session.distanceFromLeft(303), 1500); // M1's own position
+    // 100 pixels at 3000 / 403 mm each: 744.4.
+    EXPECT_EQ(session.distanceFromLeft(202), 744);
+    EXPECT_EQ(session.distanceFromTop(266), 1000);
+}
+
+TEST(DesignSessionSystem, GridPastTheTablesIsLeftOutWithAProblem) {
+    CoreDocs core;
+    CT9Object design;
+    // 41 x 41 cells would need 1681 pane entries.
+    setUpDesign(design, 3000, 2000, 40, 40, "MLM");
+    for (std::size_t i = 0; i < records::T9SegmentTable::kEntries; ++i) {
+        design.m_oMullionSegments[i].on() = 1;
+        design.m_oTransomSegments[i].on() = 1;
+    }
+    DesignSession session(design, core.docs);
+    session.open();
+    EXPECT_EQ(design.m_nPaneCount, 1);
+    EXPECT_EQ(design.m_nMullionSectionCount, 0);
+    ASSERT_EQ(session.problems().size(), 1u);
+    EXPECT_NE(session.problems()[0].find("40 x 40"), std::string::npos);
+}
+
 TEST_F(TwoByTwo, MissingMemberRecordIsAProblemNotACrash) {
     DesignSession session(design, core.docs);
     session.open();

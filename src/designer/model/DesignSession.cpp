@@ -58,6 +58,10 @@ DesignSession::SystemStatus DesignSession::loadSystem() {
 bool DesignSession::gridCoordinates() {
     if (!applyDrawingScale(m_design, true))
         return false;
+    if (!gridFits(m_design.m_nMullionLines, m_design.m_nTransomLines))
+        problem("The grid of " + std::to_string(m_design.m_nMullionLines) + " x " +
+                std::to_string(m_design.m_nTransomLines) +
+                " lines does not fit the design's tables: it is left out.");
     workingGrid(m_design, m_design.m_rcFrame, m_design.m_nDrawWidth, m_design.m_nDrawHeightNoCill,
                 m_workMullions, m_workTransoms);
     return true;
@@ -184,6 +188,24 @@ bool DesignSession::moveTransom(std::int32_t number, std::int32_t position) {
     updateTMLengthObject();
     linkSides();
     return true;
+}
+
+std::int32_t DesignSession::distanceFromLeft(std::int32_t x) const {
+    const std::size_t n = mullionSectionCount(m_design);
+    for (std::size_t i = 0; i < n; ++i)
+        if (m_design.m_oMullionSections[i].x1() == x)
+            return m_design.m_oMullionSections[i].position();
+    const auto scale = drawingScale(m_size, m_design.m_nCillThk);
+    return scale ? static_cast<std::int32_t>((x - m_design.m_rcFrame.left()) * scale->mmPerPixel) : 0;
+}
+
+std::int32_t DesignSession::distanceFromTop(std::int32_t y) const {
+    const std::size_t n = transomSectionCount(m_design);
+    for (std::size_t i = 0; i < n; ++i)
+        if (m_design.m_oTransomSections[i].y1() == y)
+            return m_design.m_oTransomSections[i].position();
+    const auto scale = drawingScale(m_size, m_design.m_nCillThk);
+    return scale ? static_cast<std::int32_t>((y - m_design.m_rcFrame.top()) * scale->mmPerPixel) : 0;
 }
 
 void DesignSession::resetTrickleVentAnswer() {

@@ -150,6 +150,12 @@ public:
     bool moveMullion(std::int32_t number, std::int32_t position);
     bool moveTransom(std::int32_t number, std::int32_t position);
 
+    // Distance in mm of the pixel line x (y) from the window's left (top)
+    // edge: the position of the mullion (transom) drawn there, else the
+    // pixels from the frame at the drawing scale.
+    std::int32_t distanceFromLeft(std::int32_t x) const;
+    std::int32_t distanceFromTop(std::int32_t y) const;
+
     // ---- checks -----------------------------------------------------------
     // Builds the result without showing it.
     WindowCheckResult windowCheck() const;
