@@ -110,9 +110,11 @@ TEST_F(DesignerDialogTest, DisplayModesExcludeEachOther) {
         EXPECT_EQ(dlg.displayMode(), designer::DisplayMode::DisplayAll);
         dlg.m_pModeChecks[0]->click();
         EXPECT_EQ(dlg.displayMode(), designer::DisplayMode::RemoveFrame);
-        dlg.m_pOkBtn->click();
+        dlg.close(); // the close box leaves as OK does
     });
     EXPECT_EQ(open(), ui::IDOK);
+    EXPECT_TRUE(platform::files::fileExists(picture("BMP5-1")));
+    EXPECT_TRUE(platform::files::fileExists(picture("BMPRA5-1")));
 }
 
 // A press on a vent turns its opening; the double click that follows opens
