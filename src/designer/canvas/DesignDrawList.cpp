@@ -473,7 +473,12 @@ private:
         if (removeAll())
             return;
         const std::int32_t labelX = (twoLeaves ? split : inner.midX()) - 60;
-        const std::int32_t base = inner.bottom;
+        // The labels stand above the mid rail where the door has one.
+        const bool midRail = (style >= 5 && style <= 8) || style >= 13;
+        std::int32_t base = inner.bottom;
+        if (midRail && record && record->m_nMidrailFromBottom > 0 && heightNoCillMm() > 0)
+            base = b.bottom - static_cast<std::int32_t>(static_cast<double>(d.m_nDrawHeightNoCill) *
+                                                        record->m_nMidrailFromBottom / heightNoCillMm());
         const CGlassUpdateObject* glass = glassOf(index);
         const bool changed = glass && glass->m_nChanged != 0;
         const std::string styleText = kStyleTexts[within];
