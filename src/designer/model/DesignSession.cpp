@@ -290,6 +290,10 @@ WindowCheckResult DesignSession::windowCheck() const {
     return designer::windowCheck(m_design, m_values, m_size);
 }
 
+std::string DesignSession::MakeCutArray() const {
+    return pieceText(m_design, m_values, m_size);
+}
+
 void DesignSession::checkWindow() const {
     const WindowCheckResult check = windowCheck();
     if (!check.correct) {

@@ -172,6 +172,26 @@ public:
 
     const std::vector<std::string>& problems() const { return m_problems; }
 
+    // The same steps under the names the rest of the program knows them by.
+    bool InitFrozenTSecMSecArray() { return gridCoordinates(); }
+    void OnCalc() { calc(); }
+    void CalculateBoundWindows() { findBoundPanes(); }
+    void CopyBoundToFrozenWindowArray() { copyBoundToFrozen(); }
+    void MakeCutArrayMaterial() { makeLengthRecords(); }
+    bool UpdateTMLengthObject() { return updateTMLengthObject(); }
+    void CheckForLengthThicknessChanges() { checkThickness(); }
+    std::vector<std::string> AssociateSideOnFrozenBoundWindowArray() { return linkSides(); }
+    void InitGlassUpdateObject() { initGlass(); }
+    void UpdateGlassUpdateObject() { updateGlass(); }
+    bool UpdateFor100mmTransome(std::int32_t sequence) { return makeSpecialTransom(sequence); }
+    bool UpdateForZTransome(std::int32_t sequence) { return makeZTransom(sequence); }
+    void ConvertToZTransom() { convertToZTransoms(); }
+    bool CheckIfMullionsAreFTF() const { return mullionsAreFullHeight(); }
+    std::string MakeCutArray() const;
+    bool CalculateVentQuestion(const std::function<void(const VentRuleFailure&)>& onFailure = {}) {
+        return ventRuleCheck(onFailure);
+    }
+
 private:
     void problem(const std::string& text);
     void resetTrickleVentAnswer();
