@@ -10,6 +10,7 @@
 #include "designer/model/DesignSession.h"
 #include "designer/model/DesignVocabulary.h"
 #include "designer/model/SystemValues.h"
+#include "records/CMatInPieceQObject.h"
 #include "records/CT9Object.h"
 #include "support/ScopedPrompter.h"
 #include "support/ScriptedPrompter.h"
@@ -267,6 +268,28 @@ TEST(DesignSessionSystem, MissingSystemOrNoneAtAllLeavesTheDesignAsItWas) {
     core.docs.m_pSystemDoc->m_oSystemMap.RemoveAll();
     EXPECT_EQ(session.recalculate().system, DesignSession::SystemStatus::NoSystems);
     EXPECT_EQ(design.m_nMullionSectionCount, 0);
+}
+
+TEST(DesignSessionSystem, DoorSystemOfferChangeAndTheDoorOnlyForOnePlainPane) {
+    CoreDocs core;
+    core.system->m_strCategory = "Shopfront Door";
+    CT9Object design;
+    setUpDesign(design, 1000, 2100, 0, 0, "MLM");
+    CMatInPieceQObject& trickle = add(design.m_oInPieceQuestList, "1");
+    trickle.m_strQuestion = "Trickle Vent";
+    trickle.m_strAnswers = "TV1";
+    trickle.m_nQuantity = 3;
+    DesignSession session(design, core.docs);
+    // The first opening freezes the one pane before "Change" is judged.
+    EXPECT_TRUE(session.open().changeEnabled);
+    const auto changed = session.recalculate();
+    EXPECT_TRUE(changed.startDoorInsertion);
+    EXPECT_EQ(trickle.m_nQuantity, 0);
+    EXPECT_EQ(trickle.m_strAnswers, "Not Required");
+
+    design.m_nDummyVent = 1; // the one pane becomes a dummy casement
+    EXPECT_FALSE(session.recalculate().startDoorInsertion);
+    EXPECT_FALSE(session.open().changeEnabled);
 }
 
 TEST(DesignSessionSystem, SizesThatLeaveNothingToDrawAreRefusedBeforeAnythingChanges) {

@@ -208,6 +208,10 @@ std::int32_t DesignSession::distanceFromTop(std::int32_t y) const {
     return scale ? static_cast<std::int32_t>((y - m_design.m_rcFrame.top()) * scale->mmPerPixel) : 0;
 }
 
+bool DesignSession::onePlainPane() const {
+    return paneCount(m_design) == 1 && m_design.m_oFrozenPanes[0].paneType() == records::kPanePlain;
+}
+
 void DesignSession::resetTrickleVentAnswer() {
     for (auto& entry : m_design.m_oInPieceQuestList)
         if (entry.value->m_strQuestion == "Trickle Vent") {
@@ -221,12 +225,6 @@ DesignSession::OpenResult DesignSession::open() {
     result.system = loadSystem();
     if (result.system != SystemStatus::Found)
         return result;
-    if (isDoorSystem())
-        result.changeEnabled = paneCount(m_design) == 1 &&
-                               std::as_const(m_design.m_oFrozenPanes)[0].paneType() == records::kPanePlain;
-    if (isVerticalSliderSystem())
-        result.changeEnabled = false;
-
     if (m_design.m_nFrozen == 0) {
         // Nothing is touched when the sizes leave nothing to draw.
         if (!gridCoordinates()) {
@@ -249,6 +247,12 @@ DesignSession::OpenResult DesignSession::open() {
         workingGrid(m_design, m_design.m_rcFrame, m_design.m_nDrawWidth, m_design.m_nDrawHeightNoCill,
                     m_workMullions, m_workTransoms);
     }
+    // Judged on the worked-out panes, so that a design frozen just now counts
+    // with the panes it has been given.
+    if (isDoorSystem())
+        result.changeEnabled = onePlainPane();
+    if (isVerticalSliderSystem())
+        result.changeEnabled = false;
     if (m_design.m_nZTransom != 0 && !mullionsAreFullHeight()) {
         ui::prompter().message(kZTransomMessage);
         result.openBasicParams = true;
@@ -281,8 +285,7 @@ DesignSession::ChangeResult DesignSession::recalculate() {
         }
         convertToZTransoms();
     }
-    result.startDoorInsertion = isDoorSystem() && paneCount(m_design) == 1 &&
-                                std::as_const(m_design.m_oFrozenPanes)[0].paneType() == records::kPanePlain;
+    result.startDoorInsertion = isDoorSystem() && onePlainPane();
     return result;
 }
 

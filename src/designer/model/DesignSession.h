@@ -195,6 +195,7 @@ public:
 private:
     void problem(const std::string& text);
     void resetTrickleVentAnswer();
+    bool onePlainPane() const;
     bool hasAnySystem() const;
 
     CT9Object& m_design;
