@@ -158,6 +158,18 @@ TEST_F(DesignerDialogTest, MissingSystemIsChosenAgainInTheBasicParameters) {
     EXPECT_EQ(open(), ui::IDOK);
 }
 
+// A picture that cannot be written is told, and the designer still leaves.
+TEST_F(DesignerDialogTest, PictureThatCannotBeWrittenIsReported) {
+    designerfixture::libraryDesign(design, 2000, 1500, 1, 0);
+    f.docs.m_strOrderPath += "missing/";
+    const std::string message = "Error writing file.. Work Order report will be incorrect.!! \n"
+                                "Please close the program and restart again.";
+    prompter.expectMessage(message);
+    prompter.expectMessage(message);
+    driver.expect("CT9Dlg", [&](ui::CDialog& d) { designer(d).m_pOkBtn->click(); });
+    EXPECT_EQ(open(), ui::IDOK);
+}
+
 TEST_F(DesignerDialogTest, WithoutAnySystemTheDesignerLeavesTheDesignAlone) {
     f.docs.m_pSystemDoc->m_oSystemMap.RemoveAll();
     designerfixture::libraryDesign(design, 2000, 1500, 1, 0);
