@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,32 @@ TEST_F(DrawListTest, NonStandardMemberShowsItsThickness) {
     const designer::DrawList list = draw(DisplayMode::DisplayAll);
     EXPECT_TRUE(list.hasText("*M1-80*"));
     EXPECT_FALSE(list.hasText("M1"));
+}
+
+// A door of style 3 opens outwards: its swing reaches 30 pixels below the
+// pane; its style text goes with the other labels.
+TEST_F(DrawListTest, OpenOutDoorSwingsBelowThePane) {
+    auto pane = design.m_oFrozenPanes[2];
+    pane.paneType() = records::kPaneDoor;
+    auto& door =
+        design.m_oDoorList.SetAt(std::to_string(pane.paneNumber()), std::make_unique<CDoorOrderObject>());
+    door.m_strDoorNo = std::to_string(pane.paneNumber());
+    door.m_nDoorStyle = 3;
+    door.m_strSystem = "Door 1";
+    const std::int32_t lowest = pane.bottom() - 2 - 7 + 30;
+    const auto reaches = [&](const designer::DrawList& list) {
+        return std::ranges::any_of(list.ops, [&](const designer::DrawOp& op) {
+            return op.kind == designer::DrawOp::Kind::Line && op.pen == designer::Pen::BlueSolid &&
+                   op.y2 == lowest;
+        });
+    };
+    const designer::DrawList all = draw(DisplayMode::DisplayAll);
+    EXPECT_TRUE(reaches(all));
+    EXPECT_TRUE(all.hasText("Open Out Right Hung"));
+    EXPECT_TRUE(all.hasText("Door 1"));
+    const designer::DrawList bare = draw(DisplayMode::RemoveAll);
+    EXPECT_TRUE(reaches(bare));
+    EXPECT_FALSE(bare.hasText("Open Out Right Hung"));
 }
 
 TEST_F(DrawListTest, DesignNotYetFrozenDrawsTheEmptyArea) {

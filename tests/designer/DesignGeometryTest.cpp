@@ -10,6 +10,7 @@
 #include "designer/model/DesignSession.h"
 #include "designer/model/DesignVocabulary.h"
 #include "designer/model/SystemValues.h"
+#include "records/CMatInPieceQObject.h"
 #include "records/CT9Object.h"
 #include "support/ScopedPrompter.h"
 #include "support/ScriptedPrompter.h"
@@ -267,6 +268,28 @@ TEST(DesignSessionSystem, MissingSystemOrNoneAtAllLeavesTheDesignAsItWas) {
     core.docs.m_pSystemDoc->m_oSystemMap.RemoveAll();
     EXPECT_EQ(session.recalculate().system, DesignSession::SystemStatus::NoSystems);
     EXPECT_EQ(design.m_nMullionSectionCount, 0);
+}
+
+TEST(DesignSessionSystem, DoorSystemOfferChangeAndTheDoorOnlyForOnePlainPane) {
+    CoreDocs core;
+    core.system->m_strCategory = "Shopfront Door";
+    CT9Object design;
+    setUpDesign(design, 1000, 2100, 0, 0, "MLM");
+    CMatInPieceQObject& trickle = add(design.m_oInPieceQuestList, "1");
+    trickle.m_strQuestion = "Trickle Vent";
+    trickle.m_strAnswers = "TV1";
+    trickle.m_nQuantity = 3;
+    DesignSession session(design, core.docs);
+    // The first opening freezes the one pane before "Change" is judged.
+    EXPECT_TRUE(session.open().changeEnabled);
+    const auto changed = session.recalculate();
+    EXPECT_TRUE(changed.startDoorInsertion);
+    EXPECT_EQ(trickle.m_nQuantity, 0);
+    EXPECT_EQ(trickle.m_strAnswers, "Not Required");
+
+    design.m_nDummyVent = 1; // the one pane becomes a dummy casement
+    EXPECT_FALSE(session.recalculate().startDoorInsertion);
+    EXPECT_FALSE(session.open().changeEnabled);
 }
 
 TEST(DesignSessionSystem, SizesThatLeaveNothingToDrawAreRefusedBeforeAnythingChanges) {
@@ -688,6 +711,32 @@ TEST_F(TwoByTwo, ZTransomConversionNeedsFullHeightMullions) {
     prompter.expectMessage(DesignSession::kZTransomMessage);
     EXPECT_TRUE(other.recalculate().openBasicParams);
     prompter.verifyAllConsumed();
+}
+
+TEST_F(TwoByTwo, DistanceOfAPixelLineFromTheEdges) {
+    DesignSession session(design, core.docs);
+    session.open();
+    EXPECT_EQ(session.distanceFromLeft(303), 1500); // M1's own position
+    // 100 pixels at 3000 / 403 mm each: 744.4.
+    EXPECT_EQ(session.distanceFromLeft(202), 744);
+    EXPECT_EQ(session.distanceFromTop(266), 1000);
+}
+
+TEST(DesignSessionSystem, GridPastTheTablesIsLeftOutWithAProblem) {
+    CoreDocs core;
+    CT9Object design;
+    // 41 x 41 cells would need 1681 pane entries.
+    setUpDesign(design, 3000, 2000, 40, 40, "MLM");
+    for (std::size_t i = 0; i < records::T9SegmentTable::kEntries; ++i) {
+        design.m_oMullionSegments[i].on() = 1;
+        design.m_oTransomSegments[i].on() = 1;
+    }
+    DesignSession session(design, core.docs);
+    session.open();
+    EXPECT_EQ(design.m_nPaneCount, 1);
+    EXPECT_EQ(design.m_nMullionSectionCount, 0);
+    ASSERT_EQ(session.problems().size(), 1u);
+    EXPECT_NE(session.problems()[0].find("40 x 40"), std::string::npos);
 }
 
 TEST_F(TwoByTwo, MissingMemberRecordIsAProblemNotACrash) {

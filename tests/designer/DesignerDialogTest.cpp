@@ -110,9 +110,11 @@ TEST_F(DesignerDialogTest, DisplayModesExcludeEachOther) {
         EXPECT_EQ(dlg.displayMode(), designer::DisplayMode::DisplayAll);
         dlg.m_pModeChecks[0]->click();
         EXPECT_EQ(dlg.displayMode(), designer::DisplayMode::RemoveFrame);
-        dlg.m_pOkBtn->click();
+        dlg.close(); // the close box leaves as OK does
     });
     EXPECT_EQ(open(), ui::IDOK);
+    EXPECT_TRUE(platform::files::fileExists(picture("BMP5-1")));
+    EXPECT_TRUE(platform::files::fileExists(picture("BMPRA5-1")));
 }
 
 // A press on a vent turns its opening; the double click that follows opens
@@ -153,6 +155,18 @@ TEST_F(DesignerDialogTest, MissingSystemIsChosenAgainInTheBasicParameters) {
         choose(dlg.m_pSystemCombo, 0);
         dlg.m_pOkButton->click();
     });
+    EXPECT_EQ(open(), ui::IDOK);
+}
+
+// A picture that cannot be written is told, and the designer still leaves.
+TEST_F(DesignerDialogTest, PictureThatCannotBeWrittenIsReported) {
+    designerfixture::libraryDesign(design, 2000, 1500, 1, 0);
+    f.docs.m_strOrderPath += "missing/";
+    const std::string message = "Error writing file.. Work Order report will be incorrect.!! \n"
+                                "Please close the program and restart again.";
+    prompter.expectMessage(message);
+    prompter.expectMessage(message);
+    driver.expect("CT9Dlg", [&](ui::CDialog& d) { designer(d).m_pOkBtn->click(); });
     EXPECT_EQ(open(), ui::IDOK);
 }
 

@@ -420,24 +420,73 @@ private:
             out.text(b.midX(), b.top + 10, std::string(kTrickleMark), Anchor::TopCentre, Ink::Magenta);
     }
 
-    // A door pane: the vent frame, one swing mark hung on the left, two hinge
-    // ticks and, unless every text is removed, the door's system name.
-    void door(ConstPane p, const Box& b) {
-        const Box inner = ventFrame(b);
-        const Box leaf = inner;
-        out.line(Pen::BlueSolid, leaf.left + 5, leaf.top, leaf.right - 20, leaf.top + 30);
-        out.line(Pen::BlueSolid, leaf.right - 20, leaf.top + 30, leaf.right - 20, leaf.bottom - 30);
-        out.line(Pen::BlueSolid, leaf.right - 20, leaf.bottom - 30, leaf.left + 5, leaf.bottom);
+    // The door of a door pane: the first whose door number is the pane's.
+    const CDoorOrderObject* doorOf(ConstPane p) const {
+        const std::string number = std::to_string(p.paneNumber());
+        for (const auto& entry : d.m_oDoorList)
+            if (entry.value->m_strDoorNo == number)
+                return entry.value.get();
+        return d.m_oDoorList.Lookup(number);
+    }
+
+    // One leaf's swing: from the hinge side's top corner out to 20 pixels in
+    // from the other side, down to 30 pixels above the bottom (opening in)
+    // or below it (opening out), and back to the hinge side's bottom corner.
+    void doorLeaf(const Box& leaf, bool hingeLeft, bool openOut) {
+        const std::int32_t hinge = hingeLeft ? leaf.left + 5 : leaf.right - 5;
+        const std::int32_t far = hingeLeft ? leaf.right - 20 : leaf.left + 20;
+        const std::int32_t low = openOut ? leaf.bottom + 30 : leaf.bottom - 30;
+        out.line(Pen::BlueSolid, hinge, leaf.top, far, leaf.top + 30);
+        out.line(Pen::BlueSolid, far, leaf.top + 30, far, low);
+        out.line(Pen::BlueSolid, far, low, hinge, leaf.bottom);
+        const std::int32_t x = hingeLeft ? leaf.left : leaf.right;
         const std::int32_t h = leaf.bottom - leaf.top;
         for (const std::int32_t y : {leaf.top + h / 4, leaf.top + 3 * h / 4})
-            out.line(Pen::BlueThick, leaf.left, y - 6, leaf.left, y + 6);
-        if (!removeAll()) {
-            const CDoorOrderObject* record = d.m_oDoorList.Lookup(std::to_string(p.paneNumber()));
-            const std::string name = platform::Format("Dr%d", p.paneNumber());
-            out.text(b.midX() - 60, b.bottom - 80, name);
-            if (record)
-                out.text(b.midX() - 60, b.bottom - 60, record->m_strSystem);
+            out.line(Pen::BlueThick, x, y - 6, x, y + 6);
+    }
+
+    // A door pane: the vent frame, the swing of each leaf with its hinges
+    // and, unless every text is removed, the style and the door's system.
+    // Styles come in groups of four (single, single with mid rail, double,
+    // double with mid rail), each "Open In Right Hung", "Open In Left Hung",
+    // "Open Out Right Hung", "Open Out Left Hung".
+    void door(std::size_t index, ConstPane p, const Box& b) {
+        static constexpr const char* kStyleTexts[] = {"Open In Right Hung", "Open In Left Hung",
+                                                      "Open Out Right Hung", "Open Out Left Hung"};
+        const Box inner = ventFrame(b);
+        const CDoorOrderObject* record = doorOf(p);
+        const std::int32_t style = drawnDoorStyle(record ? record->m_nDoorStyle : p.doorStyle());
+        const std::int32_t within = (style - 1) % 4;
+        const bool twoLeaves = style >= 9;
+        const bool openOut = within >= 2;
+        const bool rightHung = within % 2 == 0;
+        std::int32_t split = inner.midX();
+        if (twoLeaves && record && record->m_nWidth > 0 && record->m_nWidthFromLeft > 0)
+            split = inner.left + static_cast<std::int32_t>(static_cast<double>(inner.right - inner.left) *
+                                                           record->m_nWidthFromLeft / record->m_nWidth);
+        if (twoLeaves) {
+            doorLeaf({inner.left, inner.top, split, inner.bottom}, true, openOut);
+            doorLeaf({split, inner.top, inner.right, inner.bottom}, false, openOut);
+        } else {
+            doorLeaf(inner, !rightHung, openOut);
         }
+        if (removeAll())
+            return;
+        const std::int32_t labelX = (twoLeaves ? split : inner.midX()) - 60;
+        // The labels stand above the mid rail where the door has one.
+        const bool midRail = (style >= 5 && style <= 8) || style >= 13;
+        std::int32_t base = inner.bottom;
+        if (midRail && record && record->m_nMidrailFromBottom > 0 && heightNoCillMm() > 0)
+            base = b.bottom - static_cast<std::int32_t>(static_cast<double>(d.m_nDrawHeightNoCill) *
+                                                        record->m_nMidrailFromBottom / heightNoCillMm());
+        const CGlassUpdateObject* glass = glassOf(index);
+        const bool changed = glass && glass->m_nChanged != 0;
+        const std::string styleText = kStyleTexts[within];
+        out.text(labelX, base - 80, changed ? "*" + styleText + "*" : styleText);
+        if (record)
+            out.text(labelX, base - 60, record->m_strSystem);
+        if (changed)
+            out.text(labelX, base - 40, "*" + glass->m_strLabel + "*");
     }
 
     void pane(std::size_t index) {
@@ -472,7 +521,7 @@ private:
                 out.text(b.midX(), b.midY() + 20, "*ZT-RC*", Anchor::Centre, Ink::Red);
                 break;
             case records::kPaneDoor:
-                door(p, b);
+                door(index, p, b);
                 break;
             case records::kPaneBrickWork:
                 out.rect(Pen::BlackSolid, Fill::Hatch, b.left + 1, b.top + 1, b.right, b.bottom);
@@ -640,9 +689,10 @@ private:
         const auto dimension = [&](std::int32_t from, std::int32_t to, double distance, double sight) {
             const std::int32_t mid = (from + to) / 2;
             if (mullion) {
-                out.text(mid, 19, platform::Format("%.0f", distance), Anchor::BottomCentre);
+                // Below the line: the area begins 10 pixels above it.
+                out.text(mid, 27, platform::Format("%.0f", distance), Anchor::TopCentre);
                 if (sightSizes())
-                    out.text(mid, 31, platform::Format("%.0f", sight), Anchor::TopCentre);
+                    out.text(mid, 41, platform::Format("%.0f", sight), Anchor::TopCentre);
             } else {
                 out.text(31, mid, platform::Format("%.0f", distance), Anchor::LeftCentre);
                 if (sightSizes())
@@ -716,7 +766,8 @@ private:
                     text = label(prefix, r.m_nThickness);
                 const std::int32_t x =
                     left ? (placed ? cut.x1() : f.left()) - 40 : (placed ? cut.x1() : f.right()) + 8;
-                out.text(x, midY, text, Anchor::LeftCentre);
+                // Below the middle, clear of a transom's label there.
+                out.text(x, midY + 16, text, Anchor::LeftCentre);
                 break;
             }
             default:

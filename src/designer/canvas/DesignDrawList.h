@@ -36,7 +36,7 @@ std::string_view penName(Pen pen);
 enum class Ink { Black, Red, Magenta };
 
 // Where a text's position is on the text.
-enum class Anchor { TopLeft, TopCentre, Centre, BottomCentre, LeftCentre };
+enum class Anchor { TopLeft, TopCentre, Centre, LeftCentre };
 
 enum class Fill { None, White, Hatch };
 

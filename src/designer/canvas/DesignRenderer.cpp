@@ -62,10 +62,6 @@ void paintText(QPainter& painter, const DrawOp& op) {
         left -= width / 2;
         top -= height / 2;
         break;
-    case Anchor::BottomCentre:
-        left -= width / 2;
-        top -= height;
-        break;
     case Anchor::LeftCentre:
         top -= height / 2;
         break;

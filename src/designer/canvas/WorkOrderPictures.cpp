@@ -14,8 +14,9 @@ namespace {
 bool writePicture(const CT9Object& design, const DrawContext& context, DisplayMode mode,
                   const std::string& folder, const std::string& name) {
     bool written = false;
-    // A design that never got its names (not yet in an order) has nowhere to go.
-    if (!name.empty()) {
+    // A design that never got its names (not yet in an order), or no order
+    // folder, leaves the picture nowhere to go.
+    if (!name.empty() && !folder.empty()) {
         const std::string file = platform::files::cleanFileName(name);
         const QImage image = renderDesignImage(design, context, mode);
         written = platform::bitmap::WriteDIB(

@@ -16,6 +16,7 @@
 #include "documents/DocumentLookups.h"
 #include "documents/DocumentSet.h"
 #include "platform/bitmap/BitmapFiles.h"
+#include "platform/files/PathNames.h"
 #include "platform/text/Ansi.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Prompter.h"
@@ -114,12 +115,12 @@ CBasicParamDlg::CBasicParamDlg(DocumentSet& docs, DocumentLookups& lookups, CT9O
     m_pSystemPicture = m_ui->systemPicture;
     m_pCutStyleBtns = {m_ui->cutMLMBtn, m_ui->cutFHLMBtn, m_ui->cutFWLMBtn,
                        m_ui->cutMLTBtn, m_ui->cutFHLTBtn, m_ui->cutFWLTBtn};
-    m_pSystemNumberEdit->setReadOnly(true);
     m_pCillThkEdit->setReadOnly(true);
 
     connect(m_pCategoryCombo, &QComboBox::activated, this, [this](int) { OnSelchangeCategory(); });
     for (QComboBox* combo : m_pMaterialCategoryCombos)
         connect(combo, &QComboBox::activated, this, [this](int) { OnSelchangeCategory(); });
+    connect(m_pSystemNumberEdit, &QLineEdit::editingFinished, this, &CBasicParamDlg::OnSystemNumberEntered);
     connect(m_pSystemCombo, &QComboBox::activated, this, &CBasicParamDlg::OnSelchangeSystem);
     connect(m_pSystemDispCombo, &QComboBox::activated, this, &CBasicParamDlg::OnSelchangeSystemDisp);
     connect(m_pCillCombo, &QComboBox::activated, this, [this](int) { OnSelchangeCill(); });
@@ -325,6 +326,17 @@ void CBasicParamDlg::OnSelchangeSystem(int index) {
     selectSystem(m_systems[static_cast<std::size_t>(index)]);
 }
 
+void CBasicParamDlg::OnSystemNumberEntered() {
+    const std::string key = platform::trim(text(m_pSystemNumberEdit));
+    const auto it =
+        std::ranges::find_if(m_systems, [&](const CSystemObject* s) { return s->m_strKey == key; });
+    if (it == m_systems.end() || *it == m_pSystem)
+        return;
+    const int index = static_cast<int>(it - m_systems.begin());
+    m_pSystemCombo->setCurrentIndex(index);
+    OnSelchangeSystem(index);
+}
+
 void CBasicParamDlg::OnSelchangeSystemDisp(int index) {
     if (index < 0 || index >= static_cast<int>(m_systems.size()))
         return;
@@ -370,12 +382,29 @@ void CBasicParamDlg::showSystemNotes() {
     m_pSystemNotes->setText(m_pSystem ? platform::fromAnsi(m_pSystem->m_strNotes) : QString());
     QPixmap picture;
     if (m_pSystem && !m_pSystem->m_strPicture.empty()) {
-        const QImage image =
-            platform::bitmap::readBitmapFile(m_docs.m_strSystemPath + m_pSystem->m_strPicture);
+        const QImage image = platform::bitmap::readBitmapFile(
+            m_docs.m_strSystemPath + platform::files::cleanFileName(m_pSystem->m_strPicture));
         if (!image.isNull())
             picture = QPixmap::fromImage(image.scaled(m_pSystemPicture->size(), Qt::KeepAspectRatio));
     }
     m_pSystemPicture->setPixmap(picture);
+    // The icons of the system's four member categories.
+    const std::array<QLabel*, 4> icons = {m_ui->outerPicture, m_ui->ventPicture, m_ui->transomPicture,
+                                          m_ui->mullionPicture};
+    const std::array<const std::string*, 4> names = {m_pSystem ? &m_pSystem->m_strOuterIcon : nullptr,
+                                                     m_pSystem ? &m_pSystem->m_strVentIcon : nullptr,
+                                                     m_pSystem ? &m_pSystem->m_strTransomeIcon : nullptr,
+                                                     m_pSystem ? &m_pSystem->m_strMullionIcon : nullptr};
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        QPixmap icon;
+        if (names[i] && !names[i]->empty()) {
+            const QImage image = platform::bitmap::readBitmapFile(m_docs.m_strSystemPath +
+                                                                  platform::files::cleanFileName(*names[i]));
+            if (!image.isNull())
+                icon = QPixmap::fromImage(image.scaled(icons[i]->size(), Qt::KeepAspectRatio));
+        }
+        icons[i]->setPixmap(icon);
+    }
 }
 
 void CBasicParamDlg::enableCutStyles() {

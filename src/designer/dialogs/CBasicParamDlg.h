@@ -50,6 +50,8 @@ public:
     void OnSelchangeCategory();
     void OnSelchangeSystem(int index);
     void OnSelchangeSystemDisp(int index);
+    // A system number typed into the number box chooses that system.
+    void OnSystemNumberEntered();
     void OnSelchangeCill();
     void OnSelchangeAddOn();
     void OnBnClickedAddLip(bool checked);

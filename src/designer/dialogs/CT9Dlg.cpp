@@ -144,7 +144,10 @@ void CT9Dlg::OnChangeBasicParam() {
         removeGeorgian();
         CBasicParamDlg basic(m_docs, m_lookups, m_design, this);
         basic.m_bDoorOnly = m_session.isDoorSystem();
-        basic.DoModal();
+        // The basic parameters only close through their OK, unless there is
+        // no system at all (or the dialog was ended from outside): asking
+        // again would then never end.
+        const bool accepted = basic.DoModal() == ui::IDOK;
         DesignSession::ChangeResult result = m_session.recalculate();
         if (result.system == DesignSession::SystemStatus::NoSystems) {
             leaveUnchanged();
@@ -164,9 +167,11 @@ void CT9Dlg::OnChangeBasicParam() {
         repaint();
         if (result.system == DesignSession::SystemStatus::Missing) {
             ui::prompter().message(DesignSession::kSystemNotFound);
+            if (!accepted)
+                return;
             continue;
         }
-        if (result.sizeRefused || result.openBasicParams)
+        if ((result.sizeRefused || result.openBasicParams) && accepted)
             continue;
         if (result.startDoorInsertion) {
             m_bAddDoor = true;

@@ -151,8 +151,13 @@ WindowCheckResult windowCheck(const CT9Object& design, const SystemValues& v, Ef
     if (int(groups[0]) + int(groups[1]) + int(groups[2]) > 1)
         return result;
     result.correct = true;
+    result.text = pieceText(design, v, size);
+    return result;
+}
 
-    std::string& text = result.text;
+std::string pieceText(const CT9Object& design, const SystemValues& v, EffectiveSize size) {
+    std::string text;
+    const std::size_t panes = paneCount(design);
     memberPieces(design, v, size, true, text);
     memberPieces(design, v, size, false, text);
     const records::T9Rect& frame = design.m_rcFrame;
@@ -191,7 +196,7 @@ WindowCheckResult windowCheck(const CT9Object& design, const SystemValues& v, Ef
         text += platform::Format("\nNumber of Fix Glass = %d", fixed);
     if (rebateChangers)
         text += platform::Format("\nNumber of Rebate Changer = %d", rebateChangers);
-    return result;
+    return text;
 }
 
 std::string_view ventRuleHungText(std::int32_t openingType) {

@@ -21,6 +21,8 @@ struct WindowCheckResult {
     std::string text; // empty when not correct
 };
 WindowCheckResult windowCheck(const CT9Object& design, const SystemValues& values, EffectiveSize size);
+// The piece text alone, whatever the opening types.
+std::string pieceText(const CT9Object& design, const SystemValues& values, EffectiveSize size);
 
 // The hung text a vent rule matches for an opening type.
 std::string_view ventRuleHungText(std::int32_t openingType);

@@ -1,5 +1,8 @@
 #include "designer/model/DesignGrid.h"
 
+#include <algorithm>
+
+#include "designer/model/DesignVocabulary.h"
 #include "records/CT9Object.h"
 
 namespace designer {
@@ -50,6 +53,13 @@ GridCounts gridCounts(const CT9Object& design) {
     if (!gridFits(design.m_nMullionLines, design.m_nTransomLines))
         return {};
     return {design.m_nMullionLines, design.m_nTransomLines};
+}
+
+GeorgianCounts georgianCounts(const CT9Object& design) {
+    const auto clamp = [](std::int32_t n) {
+        return static_cast<std::size_t>(std::clamp<std::int32_t>(n, 0, kMaxGeorgianBars));
+    };
+    return {clamp(design.m_nGeorgianVBars), clamp(design.m_nGeorgianHBars)};
 }
 
 void workingGrid(const CT9Object& design, const records::T9Rect& frame, std::int32_t pixelWidth,

@@ -43,6 +43,14 @@ struct GridCounts {
 };
 GridCounts gridCounts(const CT9Object& design);
 
+// The georgian bar counts of a design as far as the bar tables and the
+// designer's limit go (0 to 15 each way).
+struct GeorgianCounts {
+    std::size_t vertical = 0;
+    std::size_t horizontal = 0;
+};
+GeorgianCounts georgianCounts(const CT9Object& design);
+
 // The designer's working copy of the grid segments: the on flags of the
 // design with end points in designer pixels inside `frame`, a column being
 // w / (M + 1) and a row h' / (T + 1) pixels (doubles), each point truncated

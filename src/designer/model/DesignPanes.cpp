@@ -14,6 +14,14 @@ std::size_t paneCount(const CT9Object& design) {
         design.m_nPaneCount, 0, static_cast<std::int32_t>(records::T9PaneTable::kEntries)));
 }
 
+std::size_t dummyMullionCount(ConstPane pane) {
+    return static_cast<std::size_t>(std::clamp<std::int32_t>(pane.dummyMullionCount(), 0, kMaxDummyMembers));
+}
+
+std::size_t dummyTransomCount(ConstPane pane) {
+    return static_cast<std::size_t>(std::clamp<std::int32_t>(pane.dummyTransomCount(), 0, kMaxDummyMembers));
+}
+
 std::int32_t frameContact(std::int32_t first, std::int32_t end, std::int32_t lastBound) {
     const bool starts = first == 0;
     const bool ends = end == lastBound;

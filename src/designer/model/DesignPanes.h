@@ -18,6 +18,11 @@ using Pane = records::T9PaneEntry<std::int32_t>;
 // Used entries of both pane tables: the header count, kept within the table.
 std::size_t paneCount(const CT9Object& design);
 
+// The dummy members of a pane as far as its four slots go: a count read from
+// a damaged file never reaches past them.
+std::size_t dummyMullionCount(ConstPane pane);
+std::size_t dummyTransomCount(ConstPane pane);
+
 // Frame contact of a span of grid columns first .. end - 1 of a grid with
 // `lastBound` = M + 1 (or rows with T + 1): both frames when it starts at 0
 // and ends at the last bound, one frame when only one holds, else none.

@@ -58,6 +58,10 @@ DesignSession::SystemStatus DesignSession::loadSystem() {
 bool DesignSession::gridCoordinates() {
     if (!applyDrawingScale(m_design, true))
         return false;
+    if (!gridFits(m_design.m_nMullionLines, m_design.m_nTransomLines))
+        problem("The grid of " + std::to_string(m_design.m_nMullionLines) + " x " +
+                std::to_string(m_design.m_nTransomLines) +
+                " lines does not fit the design's tables: it is left out.");
     workingGrid(m_design, m_design.m_rcFrame, m_design.m_nDrawWidth, m_design.m_nDrawHeightNoCill,
                 m_workMullions, m_workTransoms);
     return true;
@@ -186,6 +190,28 @@ bool DesignSession::moveTransom(std::int32_t number, std::int32_t position) {
     return true;
 }
 
+std::int32_t DesignSession::distanceFromLeft(std::int32_t x) const {
+    const std::size_t n = mullionSectionCount(m_design);
+    for (std::size_t i = 0; i < n; ++i)
+        if (m_design.m_oMullionSections[i].x1() == x)
+            return m_design.m_oMullionSections[i].position();
+    const auto scale = drawingScale(m_size, m_design.m_nCillThk);
+    return scale ? static_cast<std::int32_t>((x - m_design.m_rcFrame.left()) * scale->mmPerPixel) : 0;
+}
+
+std::int32_t DesignSession::distanceFromTop(std::int32_t y) const {
+    const std::size_t n = transomSectionCount(m_design);
+    for (std::size_t i = 0; i < n; ++i)
+        if (m_design.m_oTransomSections[i].y1() == y)
+            return m_design.m_oTransomSections[i].position();
+    const auto scale = drawingScale(m_size, m_design.m_nCillThk);
+    return scale ? static_cast<std::int32_t>((y - m_design.m_rcFrame.top()) * scale->mmPerPixel) : 0;
+}
+
+bool DesignSession::onePlainPane() const {
+    return paneCount(m_design) == 1 && m_design.m_oFrozenPanes[0].paneType() == records::kPanePlain;
+}
+
 void DesignSession::resetTrickleVentAnswer() {
     for (auto& entry : m_design.m_oInPieceQuestList)
         if (entry.value->m_strQuestion == "Trickle Vent") {
@@ -199,12 +225,6 @@ DesignSession::OpenResult DesignSession::open() {
     result.system = loadSystem();
     if (result.system != SystemStatus::Found)
         return result;
-    if (isDoorSystem())
-        result.changeEnabled = paneCount(m_design) == 1 &&
-                               std::as_const(m_design.m_oFrozenPanes)[0].paneType() == records::kPanePlain;
-    if (isVerticalSliderSystem())
-        result.changeEnabled = false;
-
     if (m_design.m_nFrozen == 0) {
         // Nothing is touched when the sizes leave nothing to draw.
         if (!gridCoordinates()) {
@@ -227,6 +247,12 @@ DesignSession::OpenResult DesignSession::open() {
         workingGrid(m_design, m_design.m_rcFrame, m_design.m_nDrawWidth, m_design.m_nDrawHeightNoCill,
                     m_workMullions, m_workTransoms);
     }
+    // Judged on the worked-out panes, so that a design frozen just now counts
+    // with the panes it has been given.
+    if (isDoorSystem())
+        result.changeEnabled = onePlainPane();
+    if (isVerticalSliderSystem())
+        result.changeEnabled = false;
     if (m_design.m_nZTransom != 0 && !mullionsAreFullHeight()) {
         ui::prompter().message(kZTransomMessage);
         result.openBasicParams = true;
@@ -259,13 +285,16 @@ DesignSession::ChangeResult DesignSession::recalculate() {
         }
         convertToZTransoms();
     }
-    result.startDoorInsertion = isDoorSystem() && paneCount(m_design) == 1 &&
-                                std::as_const(m_design.m_oFrozenPanes)[0].paneType() == records::kPanePlain;
+    result.startDoorInsertion = isDoorSystem() && onePlainPane();
     return result;
 }
 
 WindowCheckResult DesignSession::windowCheck() const {
     return designer::windowCheck(m_design, m_values, m_size);
+}
+
+std::string DesignSession::MakeCutArray() const {
+    return pieceText(m_design, m_values, m_size);
 }
 
 void DesignSession::checkWindow() const {

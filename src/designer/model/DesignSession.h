@@ -150,6 +150,12 @@ public:
     bool moveMullion(std::int32_t number, std::int32_t position);
     bool moveTransom(std::int32_t number, std::int32_t position);
 
+    // Distance in mm of the pixel line x (y) from the window's left (top)
+    // edge: the position of the mullion (transom) drawn there, else the
+    // pixels from the frame at the drawing scale.
+    std::int32_t distanceFromLeft(std::int32_t x) const;
+    std::int32_t distanceFromTop(std::int32_t y) const;
+
     // ---- checks -----------------------------------------------------------
     // Builds the result without showing it.
     WindowCheckResult windowCheck() const;
@@ -166,9 +172,30 @@ public:
 
     const std::vector<std::string>& problems() const { return m_problems; }
 
+    // The same steps under the names the rest of the program knows them by.
+    bool InitFrozenTSecMSecArray() { return gridCoordinates(); }
+    void OnCalc() { calc(); }
+    void CalculateBoundWindows() { findBoundPanes(); }
+    void CopyBoundToFrozenWindowArray() { copyBoundToFrozen(); }
+    void MakeCutArrayMaterial() { makeLengthRecords(); }
+    bool UpdateTMLengthObject() { return updateTMLengthObject(); }
+    void CheckForLengthThicknessChanges() { checkThickness(); }
+    std::vector<std::string> AssociateSideOnFrozenBoundWindowArray() { return linkSides(); }
+    void InitGlassUpdateObject() { initGlass(); }
+    void UpdateGlassUpdateObject() { updateGlass(); }
+    bool UpdateFor100mmTransome(std::int32_t sequence) { return makeSpecialTransom(sequence); }
+    bool UpdateForZTransome(std::int32_t sequence) { return makeZTransom(sequence); }
+    void ConvertToZTransom() { convertToZTransoms(); }
+    bool CheckIfMullionsAreFTF() const { return mullionsAreFullHeight(); }
+    std::string MakeCutArray() const;
+    bool CalculateVentQuestion(const std::function<void(const VentRuleFailure&)>& onFailure = {}) {
+        return ventRuleCheck(onFailure);
+    }
+
 private:
     void problem(const std::string& text);
     void resetTrickleVentAnswer();
+    bool onePlainPane() const;
     bool hasAnySystem() const;
 
     CT9Object& m_design;

@@ -119,28 +119,24 @@ void makeLengthRecords(CT9Object& design, const CSystemObject& system, const Sys
                        EffectiveSize size) {
     design.m_oLengthList.RemoveAll();
     std::int32_t sequence = 0;
-    const auto mullionThk = static_cast<std::int32_t>(v.mullionThk);
-    const auto transomThk = static_cast<std::int32_t>(v.transomThk);
-    const std::size_t mullions = mullionSectionCount(design);
-    for (std::size_t i = 0; i < mullions; ++i) {
-        auto s = design.m_oMullionSections[i];
-        CLengthObject& r = addRecord(design, kMemberMullion, s.memberNumber(), sequence,
-                                     system.m_oInLenList_MulPage, system.m_nInLenCtr_MulPage, mullionThk);
-        copySection(r, std::as_const(design.m_oMullionSections)[i], kMemberMullion);
-        r.m_nLength = s.length();
-        r.m_nEndKind = s.endKind();
-        s.thickness() = mullionThk;
-    }
-    const std::size_t transoms = transomSectionCount(design);
-    for (std::size_t i = 0; i < transoms; ++i) {
-        auto s = design.m_oTransomSections[i];
-        CLengthObject& r = addRecord(design, kMemberTransom, s.memberNumber(), sequence,
-                                     system.m_oInLenList_TrnPage, system.m_nInLenCtr_TrnPage, transomThk);
-        copySection(r, std::as_const(design.m_oTransomSections)[i], kMemberTransom);
-        r.m_nLength = s.length();
-        r.m_nEndKind = s.endKind();
-        s.thickness() = transomThk;
-    }
+    const auto addSections = [&](records::T9SectionTable& table, std::int32_t kind,
+                                 const MaterialList& materials, std::int32_t systemCount, double thickness) {
+        const auto thk = static_cast<std::int32_t>(thickness);
+        const std::size_t n = sectionCount(table);
+        for (std::size_t i = 0; i < n; ++i) {
+            auto s = table[i];
+            CLengthObject& r =
+                addRecord(design, kind, s.memberNumber(), sequence, materials, systemCount, thk);
+            copySection(r, std::as_const(table)[i], kind);
+            r.m_nLength = s.length();
+            r.m_nEndKind = s.endKind();
+            s.thickness() = thk;
+        }
+    };
+    addSections(design.m_oMullionSections, kMemberMullion, system.m_oInLenList_MulPage,
+                system.m_nInLenCtr_MulPage, v.mullionThk);
+    addSections(design.m_oTransomSections, kMemberTransom, system.m_oInLenList_TrnPage,
+                system.m_nInLenCtr_TrnPage, v.transomThk);
 
     const records::T9Rect frame = design.m_rcFrame;
     const bool splitWidth = design.m_strCutStyle == "FHLM";
