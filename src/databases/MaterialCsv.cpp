@@ -293,7 +293,7 @@ void applyFullRow(CMaterialObject& target, MaterialRow& row) {
     }
     for (CMaterialColourObject& c : row.colours) {
         ++target.m_nColourCounter;
-        target.m_oColourMap.SetAt(platform::Format("%ld", static_cast<long>(target.m_nColourCounter)),
+        target.m_oColourMap.SetAt(std::to_string(target.m_nColourCounter),
                                   std::make_unique<CMaterialColourObject>(std::move(c)));
     }
 }
@@ -388,11 +388,21 @@ std::string ExportMaterials(CMaterialDoc& doc) {
 }
 
 bool CsvReader::next(std::vector<std::string>& fields, int& line) {
-    fields.clear();
-    if (m_pos >= m_text.size())
+    if (m_pos >= m_text.size()) {
+        fields.clear();
         return false;
+    }
     line = m_line;
-    std::string field;
+    // The strings of the last record are reused: an import reads tens of
+    // thousands of lines of the same shape.
+    std::size_t count = 0;
+    const auto newField = [&fields, &count]() -> std::string& {
+        if (count == fields.size())
+            fields.emplace_back();
+        std::string& f = fields[count++];
+        f.clear();
+        return f;
+    };
     const auto endOfLine = [this](std::size_t at) {
         // CR LF, LF or a lone CR; returns its length.
         if (m_text[at] == '\n')
@@ -401,9 +411,10 @@ bool CsvReader::next(std::vector<std::string>& fields, int& line) {
             return (at + 1 < m_text.size() && m_text[at + 1] == '\n') ? std::size_t(2) : std::size_t(1);
         return std::size_t(0);
     };
+    std::string* field = &newField();
     while (m_pos < m_text.size()) {
         const char c = m_text[m_pos];
-        if (c == '"' && field.empty()) {
+        if (c == '"' && field->empty()) {
             // A quoted field runs to the quote that is not doubled; line ends
             // inside it belong to the text but still count as lines.
             ++m_pos;
@@ -411,7 +422,7 @@ bool CsvReader::next(std::vector<std::string>& fields, int& line) {
                 const char q = m_text[m_pos];
                 if (q == '"') {
                     if (m_pos + 1 < m_text.size() && m_text[m_pos + 1] == '"') {
-                        field += '"';
+                        *field += '"';
                         m_pos += 2;
                         continue;
                     }
@@ -420,17 +431,16 @@ bool CsvReader::next(std::vector<std::string>& fields, int& line) {
                 }
                 if (q == '\n')
                     ++m_line;
-                field += q;
+                *field += q;
                 ++m_pos;
             }
             // Anything between the closing quote and the next comma is kept.
             while (m_pos < m_text.size() && m_text[m_pos] != ',' && !endOfLine(m_pos))
-                field += m_text[m_pos++];
+                *field += m_text[m_pos++];
             continue;
         }
         if (c == ',') {
-            fields.push_back(std::move(field));
-            field.clear();
+            field = &newField();
             ++m_pos;
             continue;
         }
@@ -439,10 +449,14 @@ bool CsvReader::next(std::vector<std::string>& fields, int& line) {
             ++m_line;
             break;
         }
-        field += c;
-        ++m_pos;
+        // The plain run up to the next comma, quote or line end in one go.
+        std::size_t stop = m_pos + 1;
+        while (stop < m_text.size() && m_text[stop] != ',' && m_text[stop] != '\r' && m_text[stop] != '\n')
+            ++stop;
+        field->append(m_text.substr(m_pos, stop - m_pos));
+        m_pos = stop;
     }
-    fields.push_back(std::move(field));
+    fields.resize(count);
     return true;
 }
 
