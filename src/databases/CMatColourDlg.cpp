@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "databases/NumberField.h"
+#include "databases/NumberText.h"
 #include "platform/text/Text.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/Prompter.h"

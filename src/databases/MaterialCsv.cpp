@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "databases/MaterialNumbers.h"
+#include "databases/NumberText.h"
 #include "platform/text/Text.h"
 #include "records/CMaterialDoc.h"
 #include "records/CMaterialObject.h"
@@ -98,28 +99,6 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-std::optional<long long> parseInteger(std::string_view text) {
-    text = trimmed(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    long long value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-std::optional<double> parseDouble(std::string_view text) {
-    text = trimmed(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 std::string numberRange(double low, double high) {
     return platform::Format("%.15g", low) + " to " + platform::Format("%.15g", high);
 }
@@ -131,7 +110,7 @@ public:
     explicit FieldReader(const std::vector<std::string>& fields) : m_fields(fields) {}
 
     template <class Int> Int integer(std::size_t index, long long low, long long high) {
-        const std::optional<long long> value = parseInteger(m_fields[index]);
+        const std::optional<long long> value = parseIntegerText(m_fields[index]);
         if (!value || *value < low || *value > high) {
             fail(index, "a whole number from " + numberRange(double(low), double(high)));
             return 0;
@@ -140,7 +119,7 @@ public:
     }
     std::int16_t flag(std::size_t index) { return integer<std::int16_t>(index, 0, 1); }
     double amount(std::size_t index) {
-        const std::optional<double> value = parseDouble(m_fields[index]);
+        const std::optional<double> value = parseNumberText(m_fields[index]);
         if (!value || *value < 0.0 || *value > kMaxAmount) {
             fail(index, "a number from " + numberRange(0.0, kMaxAmount));
             return 0.0;
@@ -222,7 +201,7 @@ std::optional<MaterialRow> readFullRow(const std::vector<std::string>& f, std::s
         colour.m_strColour = f[at];
         colour.m_strCode = f[at + 1];
         colour.m_strDescription = f[at + 2];
-        const std::optional<double> price = parseDouble(f[at + 3]);
+        const std::optional<double> price = parseNumberText(f[at + 3]);
         if (!price || *price < 0.0 || *price > kMaxAmount)
             r.refuse("the SP of colour \"" + f[at] + "\" is \"" + std::string(trimmed(f[at + 3])) +
                      "\", it must be a number from " + numberRange(0.0, kMaxAmount));
@@ -498,8 +477,8 @@ ImportResult ImportMaterials(CMaterialDoc& doc, std::string_view text, ImportMod
                                         fields.size(), kShortFields));
                 continue;
             }
-            const std::optional<double> cost = parseDouble(fields[1]);
-            const std::optional<double> selling = parseDouble(fields[2]);
+            const std::optional<double> cost = parseNumberText(fields[1]);
+            const std::optional<double> selling = parseNumberText(fields[2]);
             const auto bad = [](const std::optional<double>& v) { return !v || *v < 0.0 || *v > kMaxAmount; };
             if (bad(cost) || bad(selling)) {
                 refuse(std::string(bad(cost) ? "\"CP\" is \"" + std::string(trimmed(fields[1]))

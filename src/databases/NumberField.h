@@ -14,8 +14,6 @@ namespace databases {
 // Largest price, size or charge a field takes.
 inline constexpr double kMaxFieldAmount = 1e9;
 
-std::optional<double> parseNumberText(const std::string& text);
-
 bool readDouble(QLineEdit* edit, double& value, double low = 0.0, double high = kMaxFieldAmount);
 bool readInteger(QLineEdit* edit, std::int32_t& value, std::int32_t low, std::int32_t high);
 
