@@ -286,6 +286,7 @@ void CViewMaterialDlg::OnDeleteBtn() {
         return;
     auto& map = m_docs.m_pMaterialDoc->m_oMaterialMap;
     std::string kept;
+    bool deleted = false;
     for (const int row : rows) {
         const std::string key = m_pList->itemText(row, kItemColumn);
         const CMaterialObject* material = map.Lookup(key);
@@ -305,9 +306,10 @@ void CViewMaterialDlg::OnDeleteBtn() {
                 continue;
             }
         }
-        map.RemoveKey(key);
+        deleted = map.RemoveKey(key) || deleted;
     }
-    ui::prompter().message("Deleted.!!");
+    if (deleted)
+        ui::prompter().message("Deleted.!!");
     if (!kept.empty())
         ui::prompter().message("These materials are used by systems and were not deleted:" + kept);
     InitializeReport();

@@ -357,10 +357,10 @@ void AppendMaterialLine(std::string& out, const CMaterialObject& m) {
 std::string ExportMaterials(CMaterialDoc& doc) {
     std::string out = MaterialExportHeader();
     out.reserve(out.size() + doc.m_oMaterialMap.size() * 400);
-    records::forEachInKeyOrder(doc.m_oMaterialMap, [&out](const std::string&, const CMaterialObject& m) {
-        // The walk hands out const records; the "*" texts belong in the
-        // record itself, as the database keeps them.
-        CheckAndFixMaterialObjData(const_cast<CMaterialObject&>(m));
+    // The walk hands out the records themselves: the "*" texts belong in the
+    // record, as the database keeps them.
+    records::forEachInKeyOrder(doc.m_oMaterialMap, [&out](const std::string&, CMaterialObject& m) {
+        CheckAndFixMaterialObjData(m);
         AppendMaterialLine(out, m);
     });
     return out;

@@ -459,6 +459,8 @@ TEST_F(MaterialDatabaseTest, DeleteKeepsMaterialsThatSystemsUse) {
     prompter.expectYesNo("Are you sure ?", true);
     prompter.expectMessage("Deleted.!!");
     prompter.expectMessage("These materials are used by systems and were not deleted:\nA : SFWin Sys SF1");
+    prompter.expectYesNo("Are you sure ?", true);
+    prompter.expectMessage("These materials are used by systems and were not deleted:\nA : SFWin Sys SF1");
     runList([](CViewMaterialDlg& dlg) {
         dlg.m_pDeleteButton->click(); // nothing selected: nothing asked
         dlg.m_pList->selectRow(0);
@@ -467,6 +469,8 @@ TEST_F(MaterialDatabaseTest, DeleteKeepsMaterialsThatSystemsUse) {
         EXPECT_EQ(dlg.m_pList->rowCount(), 3);
         dlg.m_pDeleteButton->click();
         EXPECT_EQ(column(*dlg.m_pList, 0), (std::vector<std::string>{"1", "3"}));
+        dlg.m_pList->selectRow(0);
+        dlg.m_pDeleteButton->click(); // nothing deleted: no "Deleted.!!"
         dlg.m_pSystemCheckButton->click();
         EXPECT_EQ(dlg.m_pList->itemText(0, CViewMaterialDlg::kFirstSystemColumn), "SF1");
         EXPECT_EQ(dlg.m_pList->itemText(1, CViewMaterialDlg::kFirstSystemColumn), "");
