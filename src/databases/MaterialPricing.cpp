@@ -35,8 +35,9 @@ bool UpdateCostPrice(CMaterialObject& material, CostPriceUpdate how, double numb
         cost = material.m_dSellingPrice;
         break;
     }
+    // A cost price below zero would be refused by the editor ever after.
     const std::optional<double> selling = CalculateSellingPrice(cost, material.m_nMarkup);
-    if (!selling)
+    if (!selling || cost < 0.0)
         return false;
     material.m_dCostPrice = cost;
     material.m_dSellingPrice = *selling;

@@ -24,8 +24,8 @@ enum class CostPriceUpdate { Percent, Value, Swap };
 
 // Changes the cost price and works the selling price out again from the
 // material's markup; the colour variants keep their prices. False, with the
-// material untouched, when its markup gives no selling price or the result
-// would not be a finite number.
+// material untouched, when its markup gives no selling price or the new cost
+// price would be negative or not a finite number.
 bool UpdateCostPrice(CMaterialObject& material, CostPriceUpdate how, double number);
 
 } // namespace databases

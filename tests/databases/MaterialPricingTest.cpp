@@ -54,6 +54,8 @@ TEST(MaterialPricing, UpdateCostPriceReworksTheSellingPriceAndLeavesColours) {
         {CostPriceUpdate::Swap, 0, 5.0, 8.0, 50, true, 8.0, 16.0},
         {CostPriceUpdate::Value, 2.5, 7.5, 0.0, 0, true, 10.0, 10.0},
         {CostPriceUpdate::Value, 1, 5.0, 8.0, 100, false, 5.0, 8.0}, // no selling price at 100 %
+        {CostPriceUpdate::Value, -6, 5.0, 8.0, 20, false, 5.0, 8.0}, // no cost below zero
+        {CostPriceUpdate::Percent, -100, 5.0, 8.0, 20, true, 0.0, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.how));
