@@ -424,6 +424,7 @@ TEST_F(MaterialDatabaseTest, ViewEditsTheFirstSelectedMaterialInPlace) {
     CMaterialObject& b = addMaterial("2", "B");
     addColour(b, "Brown", 1.0);
     addColour(b, "White", 1.0);
+    b.m_strPicture = "../B"; // a picture name from a damaged or foreign file
     expectEditor([](CMaterialDBDlg& dlg) {
         EXPECT_EQ(dlg.m_pCodeEdit->text(), "B");
         EXPECT_FALSE(dlg.m_pCodeEdit->isEnabled());
@@ -441,7 +442,11 @@ TEST_F(MaterialDatabaseTest, ViewEditsTheFirstSelectedMaterialInPlace) {
     EXPECT_EQ(b.m_strDescription, "Bar \xE9l\xE9gant");
     EXPECT_EQ(b.m_oColourMap.Lookup("2")->m_dSellingPrice, 7.25);
     EXPECT_EQ(b.m_oColourMap.Lookup("1")->m_dSellingPrice, 1.0);
-    EXPECT_EQ(b.m_strPicture, "MAT2");
+    EXPECT_EQ(b.m_strPicture, "../B");
+    const std::string icon = databases::MaterialIconPath(docs.m_strMaterialPath, "../B");
+    EXPECT_EQ(fs::path(icon).parent_path(), fs::path(docs.m_strMaterialPath).parent_path());
+    EXPECT_TRUE(fs::exists(icon));
+    EXPECT_FALSE(fs::exists(root + "B.bmp")) << "the icon never leaves the Material folder";
 }
 
 TEST_F(MaterialDatabaseTest, DeleteKeepsMaterialsThatSystemsUse) {
