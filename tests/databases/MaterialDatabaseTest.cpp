@@ -651,6 +651,7 @@ TEST_F(MaterialDatabaseTest, CloseAndEscapeBothWriteTheTwoMaterialFiles) {
 
 TEST_F(MaterialDatabaseTest, DialogsFitAnXgaScreen) {
     addMaterial("1", "A");
+    ASSERT_TRUE(databases::SaveIconBMP(docs.m_strMaterialPath, "MAT1"));
     const char* shots = std::getenv("BRELM_SCREENSHOTS");
     const auto check = [shots](QWidget& dlg, const char* name) {
         const QSize size = dlg.frameGeometry().size();
