@@ -4,7 +4,8 @@ class FrameServices;
 
 namespace databases {
 
-// Hooks Database > Customer Database to its dialog.
+// Hooks Database > Customer Database and Database > Material Database to
+// their dialogs.
 void registerDatabaseCommands(FrameServices& frame);
 
 } // namespace databases
