@@ -271,12 +271,22 @@ TEST_F(ShellDialogsTest, ToolsStartTheConfiguredPrograms) {
     platform::Profile profile(tmp.path().toStdString() + "/tools.ini");
     profile.setValue(shell::kCalculatorKey, "kcalc");
     profile.setValue(shell::kNotepadKey, "mousepad");
-    prompter.expectStart("kcalc", false); // a failure to start says nothing
+    prompter.expectStart("kcalc");
     shell::OnToolsCalculator(profile);
     prompter.expectStart("mousepad");
     shell::OnToolsNotepad(profile);
     ASSERT_EQ(prompter.shown().back().kind, testsupport::ScriptedPrompter::Kind::Start);
     EXPECT_TRUE(prompter.shown().back().args.empty());
+
+    // A program that is not there is named, with the setting that picks it.
+    prompter.expectStart("kcalc", false);
+    prompter.expectMessage("Cannot start the calculator program \"kcalc\": it is not installed or cannot be "
+                           "run.\nThe profile setting \"Tools/Calculator\" chooses the program to start.");
+    shell::OnToolsCalculator(profile);
+    prompter.expectStart("gedit", false);
+    prompter.expectMessage("Cannot start the text editor program \"gedit\": it is not installed or cannot be "
+                           "run.\nThe profile setting \"Tools/NotePad\" chooses the program to start.");
+    trigger(CMainFrame::ID_TOOLS_NOTEPAD);
 }
 
 TEST_F(ShellDialogsTest, ExcelReportOpensTheDefaultDataFoldersExcelFolder) {
