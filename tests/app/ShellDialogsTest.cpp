@@ -1,6 +1,8 @@
 #include <filesystem>
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -239,6 +241,41 @@ TEST(CompanyHeaderTexts, AddressRowsSkipEmptyLinesAndUseAtMost255Characters) {
         EXPECT_EQ(texts[1].text, "            : " + c.row2) << c.what;
         EXPECT_EQ(texts[2].text, "            : " + c.row3) << c.what;
     }
+}
+
+// Whatever face stands in for Verdana, the colons of the address block form
+// one column and the values start together after it.
+TEST(CompanyHeaderTexts, TheAddressBlockLinesUpInTheFontActuallyUsed) {
+    platform::LoadedVersions versions;
+    CCompanyDoc company(versions);
+    company.m_strCompanyName = "Clear View Glazing";
+    company.m_strAddress = "Unit 4\r\nMill Lane\r\nLeeds";
+    company.m_strTelephone = "0113 496 0000";
+    company.m_strEmail = "sales@example.com";
+    const std::vector<CompanyHeader::Run> runs = CompanyHeader::Layout(CompanyHeader::Texts(company));
+    const QFontMetrics metrics(CompanyHeader::LineFont());
+    std::vector<int> colonEnds, valueStarts;
+    std::vector<QString> labels;
+    for (const CompanyHeader::Run& run : runs) {
+        if (run.name) {
+            EXPECT_EQ(run.text, "Clear View Glazing");
+            EXPECT_EQ(run.x, 165);
+        } else if (run.text.endsWith(u':')) {
+            labels.push_back(run.text);
+            colonEnds.push_back(run.x + metrics.horizontalAdvance(run.text));
+        } else {
+            valueStarts.push_back(run.x);
+        }
+    }
+    EXPECT_EQ(labels, (std::vector<QString>{"Address :", ":", ":", "Tel :", "Email :"}));
+    ASSERT_EQ(colonEnds.size(), 5u);
+    ASSERT_EQ(valueStarts.size(), 5u);
+    for (int end : colonEnds)
+        EXPECT_EQ(end, colonEnds.front());
+    for (int start : valueStarts)
+        EXPECT_EQ(start, colonEnds.front());
+    // "Address :" itself keeps its place.
+    EXPECT_EQ(colonEnds.front(), 1074 + metrics.horizontalAdvance("Address :"));
 }
 
 TEST_F(ShellDialogsTest, GeneralNotesOkStoresAndCancelKeeps) {
