@@ -283,7 +283,7 @@ TEST(NumberEntry, IntegersAreCheckedAgainstTheirRangeNeverWrapped) {
         EXPECT_EQ(entry.value, c.value) << c.text;
         EXPECT_EQ(entry.problem, c.problem) << c.text;
         const char* message = c.problem == NumberProblem::None         ? ""
-                              : c.problem == NumberProblem::NotANumber ? "Enter a number."
+                              : c.problem == NumberProblem::NotANumber ? "Please enter an integer."
                                                                        : "Enter a number between 1 and 1000.";
         EXPECT_EQ(entry.message, message) << c.text;
     }
@@ -316,6 +316,9 @@ TEST(NumberEntry, RealNumbersMustBeFiniteAndWithinRange) {
     for (const Case& c : cases) {
         const auto entry = platform::parseNumber(c.text, 0, 1000);
         EXPECT_EQ(entry.value, c.value) << c.text;
+        if (c.problem == NumberProblem::NotANumber) {
+            EXPECT_EQ(entry.message, "Enter a number.") << c.text;
+        }
         EXPECT_EQ(entry.problem, c.problem) << c.text;
         if (c.problem == NumberProblem::AboveRange || c.problem == NumberProblem::BelowRange) {
             EXPECT_EQ(entry.message, "Enter a number between 0 and 1000.") << c.text;

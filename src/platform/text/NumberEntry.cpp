@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
 #include "platform/text/Ansi.h"
 #include "platform/text/Format.h"
@@ -13,12 +14,17 @@ namespace platform {
 namespace {
 
 constexpr const char* kNotANumber = "Enter a number.";
+constexpr const char* kNotAnInteger = "Please enter an integer.";
 
 template <typename T> NumberEntry<T> refused(NumberProblem problem, double min, double max) {
     NumberEntry<T> entry;
     entry.problem = problem;
-    entry.message =
-        problem == NumberProblem::NotANumber ? std::string(kNotANumber) : numberRangeMessage(min, max);
+    if (problem != NumberProblem::NotANumber)
+        entry.message = numberRangeMessage(min, max);
+    else if constexpr (std::is_integral_v<T>)
+        entry.message = kNotAnInteger;
+    else
+        entry.message = kNotANumber;
     return entry;
 }
 

@@ -12,7 +12,8 @@ enum class NumberProblem { None, NotANumber, BelowRange, AboveRange };
 
 // A number read from a field: the value when it is a number within the
 // field's range, otherwise the problem and the message that tells the user
-// what to enter ("Enter a number." or "Enter a number between 1 and 1000.").
+// what to enter ("Please enter an integer.", "Enter a number." or "Enter a
+// number between 1 and 1000.").
 // Callers that must stay silent for some problems (a quantity below 1 adds
 // nothing) look at the problem; the others show the message.
 template <typename T> struct NumberEntry {
