@@ -541,6 +541,20 @@ TEST_F(ExternalMaterialTest, AQuantityOrPriceBeyondItsFieldIsSaidAndNotStored) {
             EXPECT_THAT(row(*dlg.m_pOrderList, 0),
                         ElementsAre("E1", testing::_, testing::_, "3", testing::_, "2.00"));
         }
+        // Overwriting a row, what the new entry would silently drop is said too.
+        for (const Case& c : {Case{"0", "4.5", "Enter a number between 1 and 100000."},
+                              Case{"abc", "4.5", "Please enter an integer."},
+                              Case{"2", "-1", "Enter a number between 0 and 1000000."},
+                              Case{"2", "nan", "Enter a number."}}) {
+            selectOnly(*dlg.m_pOrderList, 0);
+            setFields(dlg, "S1", "Sealant", "Sil", c.qty, "Tube", c.price);
+            prompter.expectMessage(c.message);
+            dlg.m_pUpdateButton->click();
+            EXPECT_THAT(row(*dlg.m_pOrderList, 0),
+                        ElementsAre("E1", testing::_, testing::_, "3", testing::_, "2.00"))
+                << c.qty << " " << c.price;
+        }
+        dlg.m_pOrderList->clearSelection();
         // The limits are taken.
         setFields(dlg, "S1", "Sealant", "Sil", "100000", "Tube", "1000000");
         dlg.m_pAddButton->click();

@@ -136,19 +136,21 @@ bool CExternalMaterialDlg::OnInitDialog() {
     return CDialog::OnInitDialog();
 }
 
-std::optional<CExternalMaterialDlg::Fields> CExternalMaterialDlg::readFields() {
+std::optional<CExternalMaterialDlg::Fields> CExternalMaterialDlg::readFields(bool overwriting) {
     Fields f;
     f.code = text(*m_pCodeEdit);
     f.description = text(*m_pDescriptionEdit);
     f.category = text(*m_pCategoryEdit);
     f.unit = text(*m_pUnitEdit);
-    // Below the range, or no number, reads 0: the entry is then silently
-    // incomplete. Above it is a slip worth a word.
+    // For a new entry, below the range or no number reads 0: the entry is
+    // then silently incomplete. Above it is a slip worth a word, and so is
+    // anything out of range that would overwrite a row.
     const auto qty = platform::parseInteger(text(*m_pQtyEdit), 1, kMaxQty);
     const auto price = platform::parseNumber(text(*m_pPriceEdit), 0.0, kMaxPrice);
     for (const auto& [problem, message, edit] : {std::tuple{qty.problem, qty.message, m_pQtyEdit},
                                                  std::tuple{price.problem, price.message, m_pPriceEdit}}) {
-        if (problem == platform::NumberProblem::AboveRange) {
+        if (problem == platform::NumberProblem::AboveRange ||
+            (overwriting && problem != platform::NumberProblem::None)) {
             ui::prompter().message(message);
             edit->setFocus();
             edit->selectAll();
@@ -184,7 +186,7 @@ void CExternalMaterialDlg::writeRow(ui::CListCtrl& list, int row, const Fields& 
 }
 
 void CExternalMaterialDlg::add(ui::CListCtrl& list, bool needCategory) {
-    const std::optional<Fields> read = readFields();
+    const std::optional<Fields> read = readFields(false);
     if (!read)
         return;
     if (valid(*read, needCategory))
@@ -193,11 +195,11 @@ void CExternalMaterialDlg::add(ui::CListCtrl& list, bool needCategory) {
 }
 
 void CExternalMaterialDlg::update(ui::CListCtrl& list, bool needCategory) {
-    const std::optional<Fields> read = readFields();
+    const int row = list.firstSelectedRow();
+    const std::optional<Fields> read = readFields(row >= 0);
     if (!read)
         return;
     const Fields& f = *read;
-    const int row = list.firstSelectedRow();
     if (row >= 0) {
         writeRow(list, row, f);
     } else if (valid(f, needCategory)) {

@@ -75,8 +75,9 @@ private:
         double price = 0.0;
     };
     // The fields; nullopt, after saying so, when the quantity or the price
-    // is beyond what the field takes.
-    std::optional<Fields> readFields();
+    // is beyond what the field takes, or, when they would overwrite a row,
+    // below it or no number.
+    std::optional<Fields> readFields(bool overwriting);
     static bool valid(const Fields& f, bool needCategory);
     void resetFields();
     void writeRow(ui::CListCtrl& list, int row, const Fields& f);
