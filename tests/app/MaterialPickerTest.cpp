@@ -228,11 +228,17 @@ TEST_F(MaterialPickerTest, EachListRefusesTheOtherKindSilently) {
             {"HINGE", false, 0, 1}, // right kind
         };
         for (const Case& c : cases) {
-            if (c.inLength)
-                dlg.m_pLengthEdit->setText("1200");
+            dlg.m_pLengthEdit->setText("1200");
+            dlg.m_pLenQtyEdit->setText("2");
+            dlg.m_pPieceQtyEdit->setText("3");
             press(dlg, c.code, c.inLength);
             EXPECT_EQ(dlg.m_pLenList->rowCount(), c.lenRows) << c.code;
             EXPECT_EQ(dlg.m_pPieceList->rowCount(), c.pieceRows) << c.code;
+            // A refused press leaves the fields as typed; an accepted one resets them.
+            const bool added = c.lenRows + c.pieceRows > 0;
+            EXPECT_EQ(dlg.m_pLengthEdit->text(), added ? "0" : "1200") << c.code;
+            EXPECT_EQ(dlg.m_pLenQtyEdit->text(), added ? "1" : "2") << c.code;
+            EXPECT_EQ(dlg.m_pPieceQtyEdit->text(), added ? "1" : "3") << c.code;
         }
         dlg.m_pCancelButton->click();
     });
@@ -269,6 +275,46 @@ TEST_F(MaterialPickerTest, LengthAndQuantityMustBeAtLeastOneAndQtyRowsAreAppende
         dlg.m_pPieceQtyEdit->setText("0");
         press(dlg, "HINGE", false);
         EXPECT_EQ(dlg.m_pPieceList->rowCount(), 0);
+
+        // Values beyond a field's limit are said, not wrapped round or stored,
+        // and stay in the fields to be corrected; far below 1 is below 1.
+        struct TooLarge {
+            const char* length;
+            const char* lenQty;
+            const char* pieceQty;
+            bool inLength;
+            const char* message; // nullptr: nothing said
+        };
+        const TooLarge tooLarge[] = {
+            {"4294967297", "1", "1", true, "Enter a number between 1 and 100000."},
+            {"1200", "300000", "1", true, "Enter a number between 1 and 1000."},
+            {"-4294967295", "1", "1", true, nullptr},
+            {"1200", "-4294967295", "1", true, nullptr},
+            {"0", "1", "4294967297", false, "Enter a number between 1 and 100000."},
+        };
+        for (const TooLarge& c : tooLarge) {
+            dlg.m_pLengthEdit->setText(c.length);
+            dlg.m_pLenQtyEdit->setText(c.lenQty);
+            dlg.m_pPieceQtyEdit->setText(c.pieceQty);
+            if (c.message)
+                prompter.expectMessage(c.message);
+            press(dlg, c.inLength ? "BAR1" : "HINGE", c.inLength);
+            EXPECT_EQ(dlg.m_pLenList->rowCount(), 0) << c.length << " " << c.lenQty;
+            EXPECT_EQ(dlg.m_pPieceList->rowCount(), 0) << c.pieceQty;
+            EXPECT_EQ(dlg.m_pLengthEdit->text().toStdString(), c.length);
+            EXPECT_EQ(dlg.m_pLenQtyEdit->text().toStdString(), c.lenQty);
+            EXPECT_EQ(dlg.m_pPieceQtyEdit->text().toStdString(), c.pieceQty);
+        }
+        // The limits themselves are taken.
+        dlg.m_pLengthEdit->setText("100000");
+        dlg.m_pLenQtyEdit->setText("1000");
+        press(dlg, "BAR1", true);
+        EXPECT_EQ(dlg.m_pLenList->rowCount(), 1000);
+        EXPECT_EQ(dlg.m_pLenList->itemText(999, 1), "100000");
+        for (int r = 0; r < 1000; ++r)
+            dlg.m_pLenList->selectRow(r);
+        dlg.m_pLenRemoveButton->click();
+        ASSERT_EQ(dlg.m_pLenList->rowCount(), 0);
 
         dlg.m_pLengthEdit->setText("1200");
         dlg.m_pLenQtyEdit->setText("3");
@@ -460,6 +506,66 @@ TEST_F(ExternalMaterialTest, AddNeedsEveryFieldButCategoryAndAddCommonAlsoTheCat
         dlg.reject();
     });
     OpenExternalMaterials(docs, order);
+}
+
+TEST_F(ExternalMaterialTest, AQuantityOrPriceBeyondItsFieldIsSaidAndNotStored) {
+    addLine(order.m_oExtMatMap, "1", "E1", 3).m_dPrice = 2.0;
+    driver.expect("CExternalMaterialDlg", [&](ui::CDialog& d) {
+        CExternalMaterialDlg& dlg = extDlg(d);
+        struct Case {
+            const char* qty;
+            const char* price;
+            const char* message;
+        };
+        const Case cases[] = {
+            {"4294967297", "4.5", "Enter a number between 1 and 100000."},
+            {"300000", "4.5", "Enter a number between 1 and 100000."},
+            {"2", "inf", "Enter a number between 0 and 1000000."},
+            {"2", "1e999", "Enter a number between 0 and 1000000."},
+            {"2", "2000000", "Enter a number between 0 and 1000000."},
+        };
+        for (const Case& c : cases) {
+            for (QPushButton* button : {dlg.m_pAddButton, dlg.m_pDefAddButton, dlg.m_pUpdateButton}) {
+                dlg.m_pOrderList->clearSelection();
+                if (button == dlg.m_pUpdateButton)
+                    dlg.m_pOrderList->selectRow(0);
+                setFields(dlg, "S1", "Sealant", "Sil", c.qty, "Tube", c.price);
+                prompter.expectMessage(c.message);
+                button->click();
+                // Kept for correcting.
+                EXPECT_EQ(fields(dlg),
+                          (std::vector<std::string>{"S1", "Sealant", "Sil", c.qty, "Tube", c.price}));
+            }
+            EXPECT_EQ(dlg.m_pOrderList->rowCount(), 1) << c.qty << " " << c.price;
+            EXPECT_EQ(dlg.m_pCommonList->rowCount(), 0);
+            EXPECT_THAT(row(*dlg.m_pOrderList, 0),
+                        ElementsAre("E1", testing::_, testing::_, "3", testing::_, "2.00"));
+        }
+        // Overwriting a row, what the new entry would silently drop is said too.
+        for (const Case& c : {Case{"0", "4.5", "Enter a number between 1 and 100000."},
+                              Case{"abc", "4.5", "Please enter an integer."},
+                              Case{"2", "-1", "Enter a number between 0 and 1000000."},
+                              Case{"2", "nan", "Enter a number."}}) {
+            selectOnly(*dlg.m_pOrderList, 0);
+            setFields(dlg, "S1", "Sealant", "Sil", c.qty, "Tube", c.price);
+            prompter.expectMessage(c.message);
+            dlg.m_pUpdateButton->click();
+            EXPECT_THAT(row(*dlg.m_pOrderList, 0),
+                        ElementsAre("E1", testing::_, testing::_, "3", testing::_, "2.00"))
+                << c.qty << " " << c.price;
+        }
+        dlg.m_pOrderList->clearSelection();
+        // The limits are taken.
+        setFields(dlg, "S1", "Sealant", "Sil", "100000", "Tube", "1000000");
+        dlg.m_pAddButton->click();
+        EXPECT_THAT(row(*dlg.m_pOrderList, 1),
+                    ElementsAre("S1", "Sealant", "Sil", "100000", "Tube", "1000000.00"));
+        dlg.m_pOkButton->click();
+    });
+    OpenExternalMaterials(docs, order);
+    ASSERT_EQ(order.m_oExtMatMap.GetCount(), 2u);
+    EXPECT_EQ(order.m_oExtMatMap.Lookup("2")->m_nQtyOrLength, 100000);
+    EXPECT_DOUBLE_EQ(order.m_oExtMatMap.Lookup("2")->m_dPrice, 1000000.0);
 }
 
 TEST_F(ExternalMaterialTest, UpdateOverwritesTheSelectedRowOrSaysNothingToUpdate) {

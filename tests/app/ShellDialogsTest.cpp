@@ -1,6 +1,8 @@
 #include <filesystem>
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -241,6 +243,41 @@ TEST(CompanyHeaderTexts, AddressRowsSkipEmptyLinesAndUseAtMost255Characters) {
     }
 }
 
+// Whatever face stands in for Verdana, the colons of the address block form
+// one column and the values start together after it.
+TEST(CompanyHeaderTexts, TheAddressBlockLinesUpInTheFontActuallyUsed) {
+    platform::LoadedVersions versions;
+    CCompanyDoc company(versions);
+    company.m_strCompanyName = "Clear View Glazing";
+    company.m_strAddress = "Unit 4\r\nMill Lane\r\nLeeds";
+    company.m_strTelephone = "0113 496 0000";
+    company.m_strEmail = "sales@example.com";
+    const std::vector<CompanyHeader::Run> runs = CompanyHeader::Layout(CompanyHeader::Texts(company));
+    const QFontMetrics metrics(CompanyHeader::LineFont());
+    std::vector<int> colonEnds, valueStarts;
+    std::vector<QString> labels;
+    for (const CompanyHeader::Run& run : runs) {
+        if (run.name) {
+            EXPECT_EQ(run.text, "Clear View Glazing");
+            EXPECT_EQ(run.x, 165);
+        } else if (run.text.endsWith(u':')) {
+            labels.push_back(run.text);
+            colonEnds.push_back(run.x + metrics.horizontalAdvance(run.text));
+        } else {
+            valueStarts.push_back(run.x);
+        }
+    }
+    EXPECT_EQ(labels, (std::vector<QString>{"Address :", ":", ":", "Tel :", "Email :"}));
+    ASSERT_EQ(colonEnds.size(), 5u);
+    ASSERT_EQ(valueStarts.size(), 5u);
+    for (int end : colonEnds)
+        EXPECT_EQ(end, colonEnds.front());
+    for (int start : valueStarts)
+        EXPECT_EQ(start, colonEnds.front());
+    // "Address :" itself keeps its place.
+    EXPECT_EQ(colonEnds.front(), 1074 + metrics.horizontalAdvance("Address :"));
+}
+
 TEST_F(ShellDialogsTest, GeneralNotesOkStoresAndCancelKeeps) {
     driver.expect("CNotesDlg", [](ui::CDialog& d) {
         auto& dlg = static_cast<CNotesDlg&>(d);
@@ -271,12 +308,22 @@ TEST_F(ShellDialogsTest, ToolsStartTheConfiguredPrograms) {
     platform::Profile profile(tmp.path().toStdString() + "/tools.ini");
     profile.setValue(shell::kCalculatorKey, "kcalc");
     profile.setValue(shell::kNotepadKey, "mousepad");
-    prompter.expectStart("kcalc", false); // a failure to start says nothing
+    prompter.expectStart("kcalc");
     shell::OnToolsCalculator(profile);
     prompter.expectStart("mousepad");
     shell::OnToolsNotepad(profile);
     ASSERT_EQ(prompter.shown().back().kind, testsupport::ScriptedPrompter::Kind::Start);
     EXPECT_TRUE(prompter.shown().back().args.empty());
+
+    // A program that is not there is named, with the setting that picks it.
+    prompter.expectStart("kcalc", false);
+    prompter.expectMessage("Cannot start the calculator program \"kcalc\": it is not installed or cannot be "
+                           "run.\nThe profile setting \"Tools/Calculator\" chooses the program to start.");
+    shell::OnToolsCalculator(profile);
+    prompter.expectStart("gedit", false);
+    prompter.expectMessage("Cannot start the text editor program \"gedit\": it is not installed or cannot be "
+                           "run.\nThe profile setting \"Tools/NotePad\" chooses the program to start.");
+    trigger(CMainFrame::ID_TOOLS_NOTEPAD);
 }
 
 TEST_F(ShellDialogsTest, ExcelReportOpensTheDefaultDataFoldersExcelFolder) {

@@ -397,10 +397,27 @@ TEST_F(AnswerDialogTest, TrickleVentKeepsItsCountAndRequiredFlag) {
 }
 
 TEST_F(AnswerDialogTest, NumberThatIsNoIntegerIsRefusedAndTheDialogStaysOpen) {
-    for (const std::string bad : {"", "abc", "12x", "1.5", "99999999999"}) {
+    struct Bad {
+        std::string text;
+        const char* qtyMessage;
+        const char* sizeMessage;
+    };
+    const Bad cases[] = {
+        {"", "Please enter an integer.", "Please enter an integer."},
+        {"abc", "Please enter an integer.", "Please enter an integer."},
+        {"12x", "Please enter an integer.", "Please enter an integer."},
+        {"1.5", "Please enter an integer.", "Please enter an integer."},
+        // Out of range, never wrapped round.
+        {"99999999999", "Enter a number between 0 and 100000.", "Enter a number between -100000 and 100000."},
+        {"4294967297", "Enter a number between 0 and 100000.", "Enter a number between -100000 and 100000."},
+        {"100001", "Enter a number between 0 and 100000.", "Enter a number between -100000 and 100000."},
+        {"-100001", "Enter a number between 0 and 100000.", "Enter a number between -100000 and 100000."},
+    };
+    for (const Bad& c : cases) {
+        const std::string& bad = c.text;
         SCOPED_TRACE(bad);
-        prompts.expectMessage("Please enter an integer.");
-        prompts.expectMessage("Please enter an integer.");
+        prompts.expectMessage(c.qtyMessage);
+        prompts.expectMessage(c.sizeMessage);
         AnswerRequest r = request("MATINLEN", "Seal", "AL1");
         r.quantity = 4;
         r.size = 7;

@@ -91,10 +91,10 @@ TEST(DesignVocabulary, CutStylesInOfferOrderWithTheirFramePieces) {
     };
     const Case expected[] = {
         {"MLM", "Mitre - Long Mullion", true, false, false},
-        {"MLT", "Mitre - Long Transom", false, false, false},
         {"FHLM", "Full Height - Long Mullion", true, true, false},
-        {"FHLT", "Full Height - Long Transom", false, false, false},
         {"FWLM", "Full Width - Long Mullion", true, false, false},
+        {"MLT", "Mitre - Long Transom", false, false, false},
+        {"FHLT", "Full Height - Long Transom", false, false, false},
         {"FWLT", "Full Width - Long Transom", false, false, true},
     };
     ASSERT_EQ(cutStyles().size(), std::size(expected));

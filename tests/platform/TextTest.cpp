@@ -253,3 +253,76 @@ TEST(TextHelpers, TrimUpperAndCompare) {
     EXPECT_GT(compareNoCase("Z", "_"), 0);    // letters fold to lower case, as stricmp does
     EXPECT_GT(compareNoCase("\xE9", "z"), 0); // bytes compare unsigned
 }
+
+TEST(NumberEntry, IntegersAreCheckedAgainstTheirRangeNeverWrapped) {
+    using platform::NumberProblem;
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> value;
+        NumberProblem problem;
+    };
+    const Case cases[] = {
+        {"7", 7, NumberProblem::None},
+        {"  +12\t", 12, NumberProblem::None},
+        {"1", 1, NumberProblem::None},
+        {"1000", 1000, NumberProblem::None},
+        {"0", std::nullopt, NumberProblem::BelowRange},
+        {"1001", std::nullopt, NumberProblem::AboveRange},
+        // Would wrap round to 1 in 32 bits.
+        {"4294967297", std::nullopt, NumberProblem::AboveRange},
+        {"-4294967295", std::nullopt, NumberProblem::BelowRange},
+        {"99999999999999999999999", std::nullopt, NumberProblem::AboveRange},
+        {"", std::nullopt, NumberProblem::NotANumber},
+        {"-", std::nullopt, NumberProblem::NotANumber},
+        {"12abc", std::nullopt, NumberProblem::NotANumber},
+        {"1.5", std::nullopt, NumberProblem::NotANumber},
+        {"1 2", std::nullopt, NumberProblem::NotANumber},
+    };
+    for (const Case& c : cases) {
+        const auto entry = platform::parseInteger(c.text, 1, 1000);
+        EXPECT_EQ(entry.value, c.value) << c.text;
+        EXPECT_EQ(entry.problem, c.problem) << c.text;
+        const char* message = c.problem == NumberProblem::None         ? ""
+                              : c.problem == NumberProblem::NotANumber ? "Please enter an integer."
+                                                                       : "Enter a number between 1 and 1000.";
+        EXPECT_EQ(entry.message, message) << c.text;
+    }
+    // The whole 32-bit range is there for fields that take it.
+    EXPECT_EQ(platform::parseInteger("-2147483648", INT32_MIN, INT32_MAX).value, INT32_MIN);
+    EXPECT_EQ(platform::parseInteger("2147483647", INT32_MIN, INT32_MAX).value, INT32_MAX);
+    EXPECT_FALSE(platform::parseInteger("2147483648", INT32_MIN, INT32_MAX));
+}
+
+TEST(NumberEntry, RealNumbersMustBeFiniteAndWithinRange) {
+    using platform::NumberProblem;
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+        NumberProblem problem;
+    };
+    const Case cases[] = {
+        {"12.5", 12.5, NumberProblem::None},
+        {" 0 ", 0.0, NumberProblem::None},
+        {"1e3", 1000.0, NumberProblem::None},
+        {"1000.01", std::nullopt, NumberProblem::AboveRange},
+        {"-0.01", std::nullopt, NumberProblem::BelowRange},
+        {"inf", std::nullopt, NumberProblem::AboveRange},
+        {"-inf", std::nullopt, NumberProblem::BelowRange},
+        {"1e999", std::nullopt, NumberProblem::AboveRange},
+        {"nan", std::nullopt, NumberProblem::NotANumber},
+        {"12,5", std::nullopt, NumberProblem::NotANumber},
+        {"", std::nullopt, NumberProblem::NotANumber},
+    };
+    for (const Case& c : cases) {
+        const auto entry = platform::parseNumber(c.text, 0, 1000);
+        EXPECT_EQ(entry.value, c.value) << c.text;
+        if (c.problem == NumberProblem::NotANumber) {
+            EXPECT_EQ(entry.message, "Enter a number.") << c.text;
+        }
+        EXPECT_EQ(entry.problem, c.problem) << c.text;
+        if (c.problem == NumberProblem::AboveRange || c.problem == NumberProblem::BelowRange) {
+            EXPECT_EQ(entry.message, "Enter a number between 0 and 1000.") << c.text;
+        }
+    }
+    EXPECT_EQ(platform::numberRangeMessage(0.5, 100), "Enter a number between 0.5 and 100.");
+}

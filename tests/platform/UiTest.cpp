@@ -2,6 +2,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -540,6 +541,37 @@ TEST(QtPrompterTest, QuestionsShowAnsiTextAndEscapeAnswersNo) {
     answerWith([](QMessageBox* box) { pressKey(box, Qt::Key_Return); });
     prompter.message("Saved.");
     EXPECT_EQ(seenText, "Saved.");
+    QApplication::setApplicationDisplayName(displayName);
+}
+
+TEST(QtPrompterTest, MessagesWarnQuestionsAskAndAShortTextKeepsTheWholeTitle) {
+    const QString displayName = QApplication::applicationDisplayName();
+    // Longer than Qt's own sizing allows for beside a short text.
+    const QString title = "Brelm2024 - Made-to-measure glazing";
+    QApplication::setApplicationDisplayName(title);
+    ui::QtPrompter prompter;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int width = 0;
+    auto look = [&](QMessageBox::StandardButton answer) {
+        QTimer::singleShot(0, [&, answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            icon = box->icon();
+            width = box->width();
+            box->button(answer)->click();
+        });
+    };
+    look(QMessageBox::Ok);
+    prompter.message("Deleted.!!");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_GE(width, ui::QtPrompter::minimumBoxWidth(title));
+    EXPECT_GT(ui::QtPrompter::minimumBoxWidth(title),
+              QFontMetrics(QApplication::font()).horizontalAdvance(title));
+
+    look(QMessageBox::No);
+    EXPECT_FALSE(prompter.askYesNo("Are you sure ?"));
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_GE(width, ui::QtPrompter::minimumBoxWidth(title));
     QApplication::setApplicationDisplayName(displayName);
 }
 

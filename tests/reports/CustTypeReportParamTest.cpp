@@ -198,10 +198,11 @@ TEST_F(CustTypeReportParamTest, ClickingARowShowsItAndUpdateWritesTheLowestSelec
 TEST_F(CustTypeReportParamTest, UpdateWithoutASelection) {
     run([this](ui::CDialog& d) {
         CCustTypeReportParamDlg& dlg = custDlg(d);
-        // Incomplete fields: nothing happens and nothing is said.
+        // Incomplete fields: nothing is said, the list stays and the fields are reset.
         enter(dlg, {"", "YES", "+001", "+001", "+001", "+001"});
         dlg.m_pUpdateButton->click();
-        EXPECT_EQ(shownFields(dlg), (Fields{"", "YES", "+001", "+001", "+001", "+001"}));
+        EXPECT_EQ(shownFields(dlg), kEmptyFields);
+        EXPECT_EQ(listed(dlg), (Rows{kRetail, kTrade, kSite}));
 
         // Complete fields: the message, and the fields stay for another try.
         enter(dlg, kNew);
@@ -220,8 +221,7 @@ TEST_F(CustTypeReportParamTest, AddAppendsCompleteEntriesOnlyAndKeepsRepeatedTyp
         enter(dlg, {"", "YES", "+050", "+000", "+000", "+000"});
         dlg.m_pAddButton->click();
         EXPECT_EQ(listed(dlg).size(), 3u);
-        EXPECT_EQ(shownFields(dlg), (Fields{"", "YES", "+050", "+000", "+000", "+000"}))
-            << "an incomplete entry stays to be finished";
+        EXPECT_EQ(shownFields(dlg), kEmptyFields) << "an incomplete entry is not added and is reset";
 
         // Appended at the end whatever is selected; the same type again is kept.
         const Fields again{"Trade", "YES", "-050", "-050", "-050", "-050"};

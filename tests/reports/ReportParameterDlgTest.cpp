@@ -221,7 +221,9 @@ TEST_F(ReportParameterDlgTest, BadPaintValuesShowTheRangeMessageAndKeepTheDialog
         {"100", "-1", "Enter a number between 0 and 100."},
         {"12abc", "12", "Enter a number."},
         {"100", "", "Enter a number."},
-        {"nan", "12", "Enter a number between 0 and 1000."},
+        {"nan", "12", "Enter a number."},
+        {"inf", "12", "Enter a number between 0 and 1000."},
+        {"100", "1e999", "Enter a number between 0 and 100."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.charge) + " / " + c.fraction);

@@ -65,18 +65,48 @@ std::vector<CompanyHeader::Text> CompanyHeader::Texts(const CCompanyDoc& company
     };
 }
 
+QFont CompanyHeader::LineFont() {
+    return headerFont(36, false);
+}
+
+QFont CompanyHeader::NameFont() {
+    return headerFont(96, true);
+}
+
+std::vector<CompanyHeader::Run> CompanyHeader::Layout(const std::vector<Text>& texts) {
+    const QFontMetrics lineMetrics(LineFont());
+    std::vector<Run> runs;
+    for (const Text& text : texts) {
+        const QString shown = platform::fromAnsi(text.text);
+        const qsizetype colon = shown.indexOf(u':');
+        if (text.name || colon < 0) {
+            runs.push_back({text.x, text.y, shown, text.name});
+            continue;
+        }
+        // The column is fixed by the widest label, which the blanks were
+        // measured against.
+        const int colonEnd = text.x + lineMetrics.horizontalAdvance(QStringLiteral("Address :"));
+        const QString label = shown.left(colon + 1).trimmed();
+        runs.push_back({colonEnd - lineMetrics.horizontalAdvance(label), text.y, label, false});
+        const QString value = shown.mid(colon + 1);
+        if (!value.trimmed().isEmpty())
+            runs.push_back({colonEnd, text.y, value, false});
+    }
+    return runs;
+}
+
 QImage CompanyHeader::Draw(const std::vector<Text>& texts) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setPen(Qt::black);
-    const QFont lineFont = headerFont(36, false);
-    const QFont nameFont = headerFont(96, true);
-    for (const Text& text : texts) {
-        const QFont& font = text.name ? nameFont : lineFont;
+    const QFont lineFont = LineFont();
+    const QFont nameFont = NameFont();
+    for (const Run& run : Layout(texts)) {
+        const QFont& font = run.name ? nameFont : lineFont;
         painter.setFont(font);
         // drawText places the baseline; the stored positions are top-left.
-        painter.drawText(text.x, text.y + QFontMetrics(font).ascent(), platform::fromAnsi(text.text));
+        painter.drawText(run.x, run.y + QFontMetrics(font).ascent(), run.text);
     }
     return image;
 }

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <QFont>
 #include <QImage>
+#include <QString>
 
 class CCompanyDoc;
 
@@ -33,7 +35,23 @@ public:
     // the address. The fax number is not shown.
     static std::vector<Text> Texts(const CCompanyDoc& company);
 
-    // White, the texts in black: Verdana, or the nearest installed face.
+    // One piece of text as drawn: its top-left and the font it is drawn in.
+    struct Run {
+        int x;
+        int y;
+        QString text;
+        bool name;
+    };
+    // Where the texts go in the font actually used. The labels of the
+    // address block were lined up with blanks for Verdana; in any other face
+    // the blanks have other widths, so each label is set to end where
+    // "Address :" ends and its value starts after it, measured in that face.
+    static std::vector<Run> Layout(const std::vector<Text>& texts);
+    // Verdana or the nearest installed face, for the address block and the name.
+    static QFont LineFont();
+    static QFont NameFont();
+
+    // White, the texts in black, as Layout places them.
     static QImage Draw(const std::vector<Text>& texts);
 
     // After the details changed: without a company name the picture is

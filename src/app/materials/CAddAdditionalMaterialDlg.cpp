@@ -1,6 +1,7 @@
 #include "app/materials/CAddAdditionalMaterialDlg.h"
 
-#include <cstdlib>
+#include <cstdint>
+#include <optional>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include "documents/DocumentSet.h"
 #include "platform/text/Text.h"
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/Prompter.h"
 #include "records/COrderObject.h"
 #include "records/CT9Object.h"
 #include "records/KeyWalk.h"
@@ -36,14 +38,31 @@ template <std::size_t N> void addColumns(ui::CListCtrl& list, const ColumnDef (&
     }
 }
 
-// An integer field as the class library read it; what is no number reads 0.
-std::int32_t fieldValue(const QLineEdit& edit) {
-    return static_cast<std::int32_t>(
-        std::strtol(platform::trim(platform::toAnsi(edit.text())).c_str(), nullptr, 10));
+// Beyond these a value is a typing slip: a length over a hundred metres, or a
+// press that would append thousands of rows.
+constexpr std::int32_t kMaxLength = 100000;
+constexpr std::int32_t kMaxLengthRows = 1000;
+constexpr std::int32_t kMaxPieceQty = 100000;
+
+// A quantity or length field. What is below 1, or no number at all, reads 0
+// so that the press adds nothing and says nothing; a value above the field's
+// limit is said and gives nullopt.
+std::optional<std::int32_t> fieldValue(QLineEdit& edit, std::int32_t max) {
+    const platform::NumberEntry<std::int32_t> entry =
+        platform::parseInteger(platform::toAnsi(edit.text()), 1, max);
+    if (entry)
+        return entry.value;
+    if (entry.problem != platform::NumberProblem::AboveRange)
+        return 0;
+    ui::prompter().message(entry.message);
+    edit.setFocus();
+    edit.selectAll();
+    return std::nullopt;
 }
 
+// The lists hold only numbers this dialog wrote.
 std::int32_t cellValue(const ui::CListCtrl& list, int row, int column) {
-    return static_cast<std::int32_t>(std::strtol(list.itemText(row, column).c_str(), nullptr, 10));
+    return platform::parseInteger(list.itemText(row, column), INT32_MIN, INT32_MAX).value.value_or(0);
 }
 
 void removeSelected(ui::CListCtrl& list) {
@@ -151,17 +170,34 @@ void CAddAdditionalMaterialDlg::OnMatInPieceBtn() {
 }
 
 void CAddAdditionalMaterialDlg::AddSelectedMaterialToList(const std::string& button) {
-    if (m_pPicker->list()->firstSelectedRow() < 0)
-        return;
     const bool inLength = button == "OnMatInLenBtn";
-    const std::int32_t length = fieldValue(*m_pLengthEdit);
-    const std::int32_t lenQty = fieldValue(*m_pLenQtyEdit);
-    const std::int32_t pieceQty = fieldValue(*m_pPieceQtyEdit);
-    if (inLength ? (length < 1 || lenQty < 1) : pieceQty < 1)
+    const auto kind = inLength ? CMaterialListPicker::Kind::InLength : CMaterialListPicker::Kind::InPieces;
+    // A material of the other kind is refused without a trace: the fields
+    // keep what the user typed for the next pick.
+    if (!m_pPicker->acceptsSelected(kind))
         return;
+    std::int32_t length = 0;
+    std::int32_t lenQty = 0;
+    std::int32_t pieceQty = 0;
+    if (inLength) {
+        const auto lengthValue = fieldValue(*m_pLengthEdit, kMaxLength);
+        if (!lengthValue)
+            return;
+        const auto qtyValue = fieldValue(*m_pLenQtyEdit, kMaxLengthRows);
+        if (!qtyValue)
+            return;
+        length = *lengthValue;
+        lenQty = *qtyValue;
+        if (length < 1 || lenQty < 1)
+            return;
+    } else {
+        const auto qtyValue = fieldValue(*m_pPieceQtyEdit, kMaxPieceQty);
+        if (!qtyValue || *qtyValue < 1)
+            return;
+        pieceQty = *qtyValue;
+    }
 
-    const auto picked = m_pPicker->pickFor(inLength ? CMaterialListPicker::Kind::InLength
-                                                    : CMaterialListPicker::Kind::InPieces);
+    const auto picked = m_pPicker->pickFor(kind);
     for (const CMaterialListPicker::Picked& m : picked) {
         if (inLength) {
             const std::string extra = platform::Format("%d", m_pExtraCheck->isChecked() ? 1 : 0);

@@ -1,8 +1,10 @@
 #include "app/materials/CExternalMaterialDlg.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cfloat>
+#include <cstdint>
 #include <numeric>
+#include <tuple>
 #include <vector>
 
 #include <QComboBox>
@@ -59,14 +61,22 @@ void storeList(const ui::CListCtrl& list, platform::RecordMap<COrderMaterialObje
         m->m_strCode = list.itemText(r, CExternalMaterialDlg::kColCode);
         m->m_strDescription = list.itemText(r, CExternalMaterialDlg::kColDescription);
         m->m_strCategory = list.itemText(r, CExternalMaterialDlg::kColCategory);
-        m->m_nQtyOrLength = static_cast<std::int32_t>(
-            std::strtol(list.itemText(r, CExternalMaterialDlg::kColQty).c_str(), nullptr, 10));
+        // The cells hold what this dialog or the record wrote.
+        m->m_nQtyOrLength =
+            platform::parseInteger(list.itemText(r, CExternalMaterialDlg::kColQty), INT32_MIN, INT32_MAX)
+                .value.value_or(0);
         m->m_strUnit = list.itemText(r, CExternalMaterialDlg::kColUnit);
-        m->m_dPrice = std::strtod(list.itemText(r, CExternalMaterialDlg::kColPrice).c_str(), nullptr);
+        m->m_dPrice =
+            platform::parseNumber(list.itemText(r, CExternalMaterialDlg::kColPrice), -DBL_MAX, DBL_MAX)
+                .value.value_or(0.0);
         ++counter;
         map.SetAt(platform::Format("%d", counter), std::move(m));
     }
 }
+
+// A quantity or price beyond these is a typing slip.
+constexpr std::int32_t kMaxQty = 100000;
+constexpr double kMaxPrice = 1000000.0;
 
 } // namespace
 
@@ -126,14 +136,29 @@ bool CExternalMaterialDlg::OnInitDialog() {
     return CDialog::OnInitDialog();
 }
 
-CExternalMaterialDlg::Fields CExternalMaterialDlg::readFields() const {
+std::optional<CExternalMaterialDlg::Fields> CExternalMaterialDlg::readFields(bool overwriting) {
     Fields f;
     f.code = text(*m_pCodeEdit);
     f.description = text(*m_pDescriptionEdit);
     f.category = text(*m_pCategoryEdit);
-    f.qty = static_cast<std::int32_t>(std::strtol(platform::trim(text(*m_pQtyEdit)).c_str(), nullptr, 10));
     f.unit = text(*m_pUnitEdit);
-    f.price = std::strtod(platform::trim(text(*m_pPriceEdit)).c_str(), nullptr);
+    // For a new entry, below the range or no number reads 0: the entry is
+    // then silently incomplete. Above it is a slip worth a word, and so is
+    // anything out of range that would overwrite a row.
+    const auto qty = platform::parseInteger(text(*m_pQtyEdit), 1, kMaxQty);
+    const auto price = platform::parseNumber(text(*m_pPriceEdit), 0.0, kMaxPrice);
+    for (const auto& [problem, message, edit] : {std::tuple{qty.problem, qty.message, m_pQtyEdit},
+                                                 std::tuple{price.problem, price.message, m_pPriceEdit}}) {
+        if (problem == platform::NumberProblem::AboveRange ||
+            (overwriting && problem != platform::NumberProblem::None)) {
+            ui::prompter().message(message);
+            edit->setFocus();
+            edit->selectAll();
+            return std::nullopt;
+        }
+    }
+    f.qty = qty.value.value_or(0);
+    f.price = price.value.value_or(0.0);
     return f;
 }
 
@@ -161,15 +186,20 @@ void CExternalMaterialDlg::writeRow(ui::CListCtrl& list, int row, const Fields& 
 }
 
 void CExternalMaterialDlg::add(ui::CListCtrl& list, bool needCategory) {
-    const Fields f = readFields();
-    if (valid(f, needCategory))
-        writeRow(list, list.insertRow(list.rowCount()), f);
+    const std::optional<Fields> read = readFields(false);
+    if (!read)
+        return;
+    if (valid(*read, needCategory))
+        writeRow(list, list.insertRow(list.rowCount()), *read);
     resetFields();
 }
 
 void CExternalMaterialDlg::update(ui::CListCtrl& list, bool needCategory) {
-    const Fields f = readFields();
     const int row = list.firstSelectedRow();
+    const std::optional<Fields> read = readFields(row >= 0);
+    if (!read)
+        return;
+    const Fields& f = *read;
     if (row >= 0) {
         writeRow(list, row, f);
     } else if (valid(f, needCategory)) {

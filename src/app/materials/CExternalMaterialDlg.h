@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ui/CDialog.h"
@@ -73,7 +74,10 @@ private:
         std::string unit;
         double price = 0.0;
     };
-    Fields readFields() const;
+    // The fields; nullopt, after saying so, when the quantity or the price
+    // is beyond what the field takes, or, when they would overwrite a row,
+    // below it or no number.
+    std::optional<Fields> readFields(bool overwriting);
     static bool valid(const Fields& f, bool needCategory);
     void resetFields();
     void writeRow(ui::CListCtrl& list, int row, const Fields& f);

@@ -16,6 +16,11 @@
 
 namespace {
 
+// The "MatInLen" text of the materials a list of that kind takes.
+std::string matInLenText(CMaterialListPicker::Kind kind) {
+    return kind == CMaterialListPicker::Kind::InLength ? "0" : "1";
+}
+
 struct ColumnDef {
     const char* heading;
     int width;
@@ -180,14 +185,17 @@ int CMaterialListPicker::findCodeNoCase(const std::string& code) const {
     return -1;
 }
 
+bool CMaterialListPicker::acceptsSelected(Kind kind) const {
+    const int row = m_pList->firstSelectedRow();
+    return row >= 0 && m_pList->itemText(row, kColMatInLen) == matInLenText(kind);
+}
+
 std::vector<CMaterialListPicker::Picked> CMaterialListPicker::pickFor(Kind kind) const {
     std::vector<Picked> picked;
+    if (!acceptsSelected(kind))
+        return picked;
     const int row = m_pList->firstSelectedRow();
-    if (row < 0)
-        return picked;
-    const std::string wanted = kind == Kind::InLength ? "0" : "1";
-    if (m_pList->itemText(row, kColMatInLen) != wanted)
-        return picked;
+    const std::string wanted = matInLenText(kind);
     const std::string code = m_pList->itemText(row, kColCode);
     if (!isKit(code)) {
         picked.push_back(pickedFromRow(row));

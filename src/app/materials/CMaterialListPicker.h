@@ -82,6 +82,8 @@ public:
     // the wrong kind shows "Error in KOLV material.!!!" and is left out, one
     // not in the list is left out silently. Empty without a selection.
     std::vector<Picked> pickFor(Kind kind) const;
+    // Whether the first selected row is of that kind (false without one).
+    bool acceptsSelected(Kind kind) const;
 
     // The first selected row's "InLenDef" text, empty without a selection.
     std::string selectedBarLength() const;

@@ -8,8 +8,10 @@
 // pictures from elsewhere.
 namespace artwork {
 
-// A toolbar icon: a coloured tile with a short label.
-QIcon commandIcon(const QString& label, QRgb colour);
+// The pictogram of a menu or toolbar command (a calculator, a folder, a
+// sheet of glass, ...) at 16, 24, 32 and 48 pixels; a null icon for a command
+// that has none.
+QIcon commandIcon(int commandId);
 // The About box picture, 403 x 345.
 QImage aboutPicture();
 

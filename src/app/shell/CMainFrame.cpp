@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -24,70 +25,64 @@ namespace {
 struct CommandDef {
     int id;
     const char* text;
-    const char* icon; // toolbar label
-    QRgb colour;
 };
 
 // Every command of the menus, in menu order. The tool tip and status text is
 // the menu text.
 constexpr CommandDef kDatabase[] = {
-    {CMainFrame::ID_MATERIALDATABASE, "Material Database", "MAT", 0x2e7d32},
-    {CMainFrame::ID_SYSTEMDATABASE, "System Database", "SYS", 0x1565c0},
-    {CMainFrame::ID_CUSTOMERDATABASE, "Customer Database", "CUS", 0x6a1b9a},
-    {CMainFrame::ID_DATABASE_SYSTEMINTEGRITYCHECK, "System Integrity Check", "CHK", 0x455a64},
-    {CMainFrame::ID_DATABASE_UPDATECHECK, "Update Check", "UPD", 0x455a64},
+    {CMainFrame::ID_MATERIALDATABASE, "&Material Database"},
+    {CMainFrame::ID_SYSTEMDATABASE, "&System Database"},
+    {CMainFrame::ID_CUSTOMERDATABASE, "&Customer Database"},
+    {CMainFrame::ID_DATABASE_SYSTEMINTEGRITYCHECK, "System &Integrity Check"},
+    {CMainFrame::ID_DATABASE_UPDATECHECK, "&Update Check"},
 };
 constexpr CommandDef kOrders[] = {
-    {CMainFrame::ID_ORDERS_ADDNEWWORKORDER, "Add New Work Order", "NEW", 0xef6c00},
-    {CMainFrame::ID_ORDERS_LOADWORKORDER, "Load Work Order", "LD", 0xef6c00},
-    {CMainFrame::ID_ORDERS_VIEWWORKORDER, "View Work Order", "VW", 0xef6c00},
-    {CMainFrame::ID_ORDERS_DELETEWORKORDER, "Delete Work Order", "DEL", 0xc62828},
-    {CMainFrame::ID_ORDERSMANAGEMENT_COPYORDERFROMARCHIVE, "Copy Order from Archive", "CPA", 0x5d4037},
-    {CMainFrame::ID_ORDERSMANAGEMENT_ARCHIVESELECTEDORDERS, "Archive Selected Orders", "ARC", 0x5d4037},
-    {CMainFrame::ID_ORDERSMANAGEMENT_SETSWITCHORDERFOLDERPATH, "Set Switch Order Folder Path", "SSP",
-     0x00838f},
-    {CMainFrame::ID_ORDERSMANAGEMENT_SWITCHORDERFOLDER, "Switch Order Folder", "SW", 0x00838f},
-    {CMainFrame::ID_ORDERSMANAGEMENT_SELECTDIFFERENTORDERFOLDER, "Select Different Order Folder", "SEL",
-     0x00838f},
-    {CMainFrame::ID_ORDERSMANAGEMENT_BACKUPFOLDERS, "Backup Folders", "BK", 0x283593},
-    {CMainFrame::ID_ORDERSMANAGEMENT_OPENBACKUPFOLDERPATH, "Open Backup Folder Path", "OBK", 0x283593},
-    {CMainFrame::ID_ORDERSMANAGEMENT_RESTOREORDERFILE, "Restore Order File", "RST", 0x283593},
+    {CMainFrame::ID_ORDERS_ADDNEWWORKORDER, "&Add New Work Order"},
+    {CMainFrame::ID_ORDERS_LOADWORKORDER, "&Load Work Order"},
+    {CMainFrame::ID_ORDERS_VIEWWORKORDER, "&View Work Order"},
+    {CMainFrame::ID_ORDERS_DELETEWORKORDER, "&Delete Work Order"},
+    {CMainFrame::ID_ORDERSMANAGEMENT_COPYORDERFROMARCHIVE, "&Copy Order from Archive"},
+    {CMainFrame::ID_ORDERSMANAGEMENT_ARCHIVESELECTEDORDERS, "A&rchive Selected Orders"},
+    {CMainFrame::ID_ORDERSMANAGEMENT_SETSWITCHORDERFOLDERPATH, "Se&t Switch Order Folder Path"},
+    {CMainFrame::ID_ORDERSMANAGEMENT_SWITCHORDERFOLDER, "&Switch Order Folder"},
+    {CMainFrame::ID_ORDERSMANAGEMENT_SELECTDIFFERENTORDERFOLDER, "Select Di&fferent Order Folder"},
+    {CMainFrame::ID_ORDERSMANAGEMENT_BACKUPFOLDERS, "&Backup Folders"},
+    {CMainFrame::ID_ORDERSMANAGEMENT_OPENBACKUPFOLDERPATH, "&Open Backup Folder Path"},
+    {CMainFrame::ID_ORDERSMANAGEMENT_RESTOREORDERFILE, "R&estore Order File"},
 };
 constexpr CommandDef kReports[] = {
-    {CMainFrame::ID_REPORTS_CUTTINGDETAILS, "Cutting Details Report", "CUT", 0x37474f},
-    {CMainFrame::ID_REPORTS_GLASS, "Glass Report", "GL", 0x0277bd},
-    {CMainFrame::ID_REPORTS_QUOTATION, "Quotation Report", "QT", 0x2e7d32},
-    {CMainFrame::ID_REPORTS_SALES, "Sales Report", "SL", 0x558b2f},
-    {CMainFrame::ID_REPORTS_INDDETAIL, "Ind Detail Report", "ID", 0x9e9d24},
-    {CMainFrame::ID_REPORTS_DELIVERY, "Delivery Report", "DV", 0x6d4c41},
-    {CMainFrame::ID_REPORTS_WORKORDERCONCISE, "Work Order Concise", "WO", 0x4e342e},
-    {CMainFrame::ID_REPORTS_UVALUE, "UValue Report", "U", 0xad1457},
-    {CMainFrame::ID_REPORTS_UVALUEINDV, "UValue Indv Report", "UI", 0xad1457},
-    {CMainFrame::ID_REPORTS_UVALUEPIC, "UValue Pic Report", "UP", 0xad1457},
-    {CMainFrame::ID_REPORTS_MERGEQUOTATION, "Merge Quotation Report", "MQ", 0x1b5e20},
-    {CMainFrame::ID_REPORTS_GGIANGLASS, "Ggian Glass Report", "GG", 0x01579b},
-    {CMainFrame::ID_REPORTS_INDGLASS, "Ind Glass Report", "IG", 0x0288d1},
-    {CMainFrame::ID_REPORTS_GLASSLABEL, "Glass Label Report", "LB", 0x039be5},
-    {CMainFrame::ID_REPORTS_FDEXCEL, "FD Excel Report", "FX", 0x33691e},
+    {CMainFrame::ID_REPORTS_CUTTINGDETAILS, "&Cutting Details Report"},
+    {CMainFrame::ID_REPORTS_GLASS, "&Glass Report"},
+    {CMainFrame::ID_REPORTS_QUOTATION, "&Quotation Report"},
+    {CMainFrame::ID_REPORTS_SALES, "&Sales Report"},
+    {CMainFrame::ID_REPORTS_INDDETAIL, "I&nd Detail Report"},
+    {CMainFrame::ID_REPORTS_DELIVERY, "&Delivery Report"},
+    {CMainFrame::ID_REPORTS_WORKORDERCONCISE, "&Work Order Concise"},
+    {CMainFrame::ID_REPORTS_UVALUE, "&UValue Report"},
+    {CMainFrame::ID_REPORTS_UVALUEINDV, "UValue Ind&v Report"},
+    {CMainFrame::ID_REPORTS_UVALUEPIC, "UValue &Pic Report"},
+    {CMainFrame::ID_REPORTS_MERGEQUOTATION, "&Merge Quotation Report"},
+    {CMainFrame::ID_REPORTS_GGIANGLASS, "Ggi&an Glass Report"},
+    {CMainFrame::ID_REPORTS_INDGLASS, "Ind G&lass Report"},
+    {CMainFrame::ID_REPORTS_GLASSLABEL, "Glass La&bel Report"},
+    {CMainFrame::ID_REPORTS_FDEXCEL, "&FD Excel Report"},
 };
 constexpr CommandDef kLibrary[] = {
-    {CMainFrame::ID_LIBRARY_REPORTPARAMETERS, "Customer Type Report Parameters", "CTP", 0x8e24aa},
-    {CMainFrame::ID_LIBRARY_VIEWLIBRARY, "View Library", "LIB", 0x00695c},
-    {CMainFrame::ID_LIBRARY_RULESDATABASE, "Rules Database", "RU", 0x4527a0},
-    {CMainFrame::ID_LIBRARY_LENGTHRULESDATABASE, "Length Rules Database", "LR", 0x4527a0},
-    {CMainFrame::ID_LIBRARY_GLASSRULESDATABASE, "Glass Rules Database", "GR", 0x4527a0},
-    {CMainFrame::ID_LIBRARY_MATERIALREPLACEMENTRULES, "Material Replacement Rules", "MR", 0x4527a0},
-    {CMainFrame::ID_LIBRARY_BALANCERULESDATABASE, "Balance Rules Database", "BR", 0x4527a0},
-    {CMainFrame::ID_LIBRARY_STYLELENGTHRULESDATABASE, "Folding Door Style Length Rules Database", "SLR",
-     0x4527a0},
-    {CMainFrame::ID_LIBRARY_LENGTHADJONLENGTHRULESDATABASE, "Length Adj on Length Rules Database", "LA",
-     0x4527a0},
-    {CMainFrame::ID_LIBRARY_NOTESLISTDATABASE, "Notes List Database", "NL", 0x4527a0},
+    {CMainFrame::ID_LIBRARY_REPORTPARAMETERS, "&Customer Type Report Parameters"},
+    {CMainFrame::ID_LIBRARY_VIEWLIBRARY, "&View Library"},
+    {CMainFrame::ID_LIBRARY_RULESDATABASE, "&Rules Database"},
+    {CMainFrame::ID_LIBRARY_LENGTHRULESDATABASE, "&Length Rules Database"},
+    {CMainFrame::ID_LIBRARY_GLASSRULESDATABASE, "&Glass Rules Database"},
+    {CMainFrame::ID_LIBRARY_MATERIALREPLACEMENTRULES, "Material R&eplacement Rules"},
+    {CMainFrame::ID_LIBRARY_BALANCERULESDATABASE, "&Balance Rules Database"},
+    {CMainFrame::ID_LIBRARY_STYLELENGTHRULESDATABASE, "&Folding Door Style Length Rules Database"},
+    {CMainFrame::ID_LIBRARY_LENGTHADJONLENGTHRULESDATABASE, "Length &Adj on Length Rules Database"},
+    {CMainFrame::ID_LIBRARY_NOTESLISTDATABASE, "&Notes List Database"},
 };
 constexpr CommandDef kTools[] = {
-    {CMainFrame::ID_TOOLS_CALCULATOR, "Calculator", "CAL", 0x424242},
-    {CMainFrame::ID_TOOLS_NOTEPAD, "NotePad", "NP", 0x424242},
-    {CMainFrame::ID_TOOLS_EXCELREPORT, "Excel Report", "XL", 0x33691e},
+    {CMainFrame::ID_TOOLS_CALCULATOR, "&Calculator"},
+    {CMainFrame::ID_TOOLS_NOTEPAD, "&NotePad"},
+    {CMainFrame::ID_TOOLS_EXCELREPORT, "&Excel Report"},
 };
 
 // Toolbar layouts; 0 is a separator.
@@ -139,6 +134,9 @@ constexpr int kReportToolBar[] = {
     CMainFrame::ID_TOOLS_EXCELREPORT,
 };
 
+// The status bar's message when no command is highlighted.
+const QString kIdleMessage = QStringLiteral("Ready");
+
 } // namespace
 
 CMainFrame::CMainFrame(MainFrameOptions options, QWidget* parent)
@@ -163,11 +161,9 @@ CMainFrame::~CMainFrame() {
         ui::qtPrompter().setParentWidget(nullptr);
 }
 
-QAction* CMainFrame::addCommand(QMenu* menu, int id, const QString& text, const QString& iconLabel,
-                                QRgb colour) {
+QAction* CMainFrame::addCommand(QMenu* menu, int id, const QString& text) {
     auto* act = new QAction(text, this);
-    if (!iconLabel.isEmpty())
-        act->setIcon(artwork::commandIcon(iconLabel, colour));
+    act->setIcon(artwork::commandIcon(id));
     QString tip = text;
     tip.remove('&');
     act->setToolTip(tip);
@@ -183,15 +179,17 @@ QAction* CMainFrame::addCommand(QMenu* menu, int id, const QString& text, const 
 void CMainFrame::buildMenus() {
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu("&File");
-    addCommand(file, ID_FILE_BROWSE, "&Browse", "", 0)->setEnabled(true);
+    addCommand(file, ID_FILE_BROWSE, "&Browse")->setEnabled(true);
     file->addSeparator();
-    addCommand(file, ID_APP_EXIT, "E&xit", "", 0)->setEnabled(true);
+    QAction* exitAct = addCommand(file, ID_APP_EXIT, "E&xit");
+    exitAct->setEnabled(true);
+    exitAct->setShortcut(QKeySequence::Quit);
 
     // A command of its own on the menu bar. The menu bar would show the
     // toolbar's icon in place of the text, so it gets a text-only twin that
     // follows the command's state.
     auto* company = new QMenu("Company &Information", bar);
-    QAction* companyAct = addCommand(company, ID_COMPANYINFORMATION, "Company &Information", "CO", 0x0d47a1);
+    QAction* companyAct = addCommand(company, ID_COMPANYINFORMATION, "Company &Information");
     company->removeAction(companyAct);
     delete company;
     auto* companyBarAct = new QAction(companyAct->text(), this);
@@ -204,7 +202,7 @@ void CMainFrame::buildMenus() {
 
     auto addAll = [this](QMenu* menu, const auto& defs) {
         for (const CommandDef& d : defs)
-            addCommand(menu, d.id, d.text, d.icon, d.colour);
+            addCommand(menu, d.id, d.text);
     };
     addAll(bar->addMenu("&Database"), kDatabase);
     addAll(bar->addMenu("&Orders Management"), kOrders);
@@ -212,8 +210,8 @@ void CMainFrame::buildMenus() {
     addAll(bar->addMenu("&Library"), kLibrary);
     addAll(bar->addMenu("&Tools"), kTools);
     QMenu* help = bar->addMenu("&Help");
-    addCommand(help, ID_APP_ABOUT, "&About", "?", 0x1976d2)->setEnabled(true);
-    addCommand(help, ID_HELP_GENERALNOTES, "&General Notes", "GN", 0x1976d2);
+    addCommand(help, ID_APP_ABOUT, "&About")->setEnabled(true);
+    addCommand(help, ID_HELP_GENERALNOTES, "&General Notes");
 }
 
 QAction* CMainFrame::action(int commandId) const {
@@ -259,7 +257,13 @@ bool CMainFrame::createBars() {
         pane->setFrameShadow(QFrame::Sunken);
         sb->addPermanentWidget(pane);
     }
-    sb->showMessage("Ready");
+    // A highlighted command's prompt replaces the message and clears it when
+    // the highlight goes; then the idle message returns, as on Windows.
+    connect(sb, &QStatusBar::messageChanged, sb, [sb](const QString& message) {
+        if (message.isEmpty())
+            sb->showMessage(kIdleMessage);
+    });
+    sb->showMessage(kIdleMessage);
     return true;
 }
 

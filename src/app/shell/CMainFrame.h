@@ -87,7 +87,7 @@ protected:
 private:
     bool createBars();
     void buildMenus();
-    QAction* addCommand(QMenu* menu, int id, const QString& text, const QString& iconLabel, QRgb colour);
+    QAction* addCommand(QMenu* menu, int id, const QString& text);
     void onCommand(int id);
 
     MainFrameOptions m_options;

@@ -8,17 +8,25 @@
 #include "documents/DocumentSet.h"
 #include "platform/files/PathNames.h"
 #include "platform/profile/Profile.h"
+#include "platform/text/Text.h"
 #include "platform/ui/Prompter.h"
 
 namespace shell {
 
 namespace {
 
-void startConfigured(const platform::Profile& profile, const char* key, const char* fallback) {
+// A program that is not installed would otherwise leave the menu command
+// doing nothing at all; the message says which setting picks another one.
+void startConfigured(const platform::Profile& profile, const char* key, const char* fallback,
+                     const char* what) {
     std::string program = profile.value(key);
     if (program.empty())
         program = fallback;
-    ui::prompter().startProgram(program, {});
+    if (!ui::prompter().startProgram(program, {}))
+        ui::prompter().message(
+            platform::Format("Cannot start the %s program \"%s\": it is not installed or cannot be run.\n"
+                             "The profile setting \"%s\" chooses the program to start.",
+                             what, program.c_str(), key));
 }
 
 } // namespace
@@ -53,11 +61,11 @@ void OnHelpGeneralNotes(DocumentSet& docs, QWidget* parent) {
 }
 
 void OnToolsCalculator(const platform::Profile& profile) {
-    startConfigured(profile, kCalculatorKey, kDefaultCalculator);
+    startConfigured(profile, kCalculatorKey, kDefaultCalculator, "calculator");
 }
 
 void OnToolsNotepad(const platform::Profile& profile) {
-    startConfigured(profile, kNotepadKey, kDefaultNotepad);
+    startConfigured(profile, kNotepadKey, kDefaultNotepad, "text editor");
 }
 
 void OnToolsExcelReport() {

@@ -26,7 +26,8 @@ void OnCompanyinformation(DocumentSet& docs, QWidget* parent);
 // company document's next save).
 void OnHelpGeneralNotes(DocumentSet& docs, QWidget* parent);
 
-// Start the configured program; a failure to start is not reported.
+// Start the configured program; when it cannot start, a message names it
+// and the profile setting that chooses it.
 void OnToolsCalculator(const platform::Profile& profile);
 void OnToolsNotepad(const platform::Profile& profile);
 // Opens the default data folder's Excel folder, whichever data folder is open.

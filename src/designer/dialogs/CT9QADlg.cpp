@@ -1,6 +1,5 @@
 #include "designer/dialogs/CT9QADlg.h"
 
-#include <charconv>
 #include <string_view>
 #include <utility>
 
@@ -15,6 +14,7 @@
 #include "documents/DocumentSet.h"
 #include "platform/text/Ansi.h"
 #include "platform/text/Format.h"
+#include "platform/text/NumberEntry.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/Prompter.h"
 #include "records/AppConstants.h"
@@ -296,19 +296,16 @@ void CT9QADlg::OnMaterialSelectionChanged() {
     m_syncing = false;
 }
 
-bool CT9QADlg::readNumber(QLineEdit* edit, std::int32_t& value) {
-    const std::string text = platform::trim(platform::toAnsi(edit->text()));
-    std::int32_t parsed = 0;
-    const char* begin = text.data();
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(begin, end, parsed);
-    if (text.empty() || ec != std::errc() || ptr != end) {
-        ui::prompter().message("Please enter an integer.");
+bool CT9QADlg::readNumber(QLineEdit* edit, std::int32_t& value, std::int32_t min, std::int32_t max) {
+    const platform::NumberEntry<std::int32_t> entry =
+        platform::parseInteger(platform::toAnsi(edit->text()), min, max);
+    if (!entry) {
+        ui::prompter().message(entry.message);
         edit->setFocus();
         edit->selectAll();
         return false;
     }
-    value = parsed;
+    value = *entry.value;
     return true;
 }
 
@@ -316,9 +313,9 @@ void CT9QADlg::OnOK() {
     const Mode kind = mode();
     std::int32_t quantity = m_nQuantity;
     std::int32_t size = m_nSize;
-    if (kind != Mode::Combo && !readNumber(m_pQtyEdit, quantity))
+    if (kind != Mode::Combo && !readNumber(m_pQtyEdit, quantity, 0, kMaxQuantity))
         return;
-    if (kind == Mode::InLength && !readNumber(m_pSizeEdit, size))
+    if (kind == Mode::InLength && !readNumber(m_pSizeEdit, size, -kMaxSize, kMaxSize))
         return;
     if (kind != Mode::Combo) {
         m_nRequired = m_pRequiredCheck->isChecked() ? 1 : 0;

@@ -96,8 +96,12 @@ private:
     void addMaterialRow(const std::string& code);
     void OnSelchangeAnswerCombo(int index);
     void OnMaterialSelectionChanged();
-    // False (after the message) when a shown number edit holds no integer.
-    bool readNumber(QLineEdit* edit, std::int32_t& value);
+    // False (after the message) when a shown number edit holds no integer
+    // within [min, max].
+    // Beyond these a quantity or a size in millimetres is a typing slip.
+    static constexpr std::int32_t kMaxQuantity = 100000;
+    static constexpr std::int32_t kMaxSize = 100000;
+    bool readNumber(QLineEdit* edit, std::int32_t& value, std::int32_t min, std::int32_t max);
 
     std::unique_ptr<Ui::CT9QADlg> m_ui;
     platform::bitmap::IconHandleList m_icons;

@@ -39,10 +39,10 @@ constexpr std::array<std::int32_t, kOpeningTypeCount> kOpeningCasement = {0, 0, 
 
 constexpr std::array<CutStyle, 6> kCutStyles = {{
     {"MLM", "Mitre - Long Mullion", true, false, false},
-    {"MLT", "Mitre - Long Transom", false, false, false},
     {"FHLM", "Full Height - Long Mullion", true, true, false},
-    {"FHLT", "Full Height - Long Transom", false, false, false},
     {"FWLM", "Full Width - Long Mullion", true, false, false},
+    {"MLT", "Mitre - Long Transom", false, false, false},
+    {"FHLT", "Full Height - Long Transom", false, false, false},
     {"FWLT", "Full Width - Long Transom", false, false, true},
 }};
 

@@ -7,3 +7,4 @@
 #include "platform/text/Ansi.h"
 #include "platform/text/DateText.h"
 #include "platform/text/Format.h"
+#include "platform/text/NumberEntry.h"

@@ -1,8 +1,10 @@
 #include "platform/ui/QtPrompter.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QGuiApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
@@ -14,7 +16,7 @@ namespace ui {
 namespace {
 
 QString caption() {
-    return QGuiApplication::applicationDisplayName();
+    return QApplication::applicationDisplayName();
 }
 
 std::vector<std::string> toAnsiList(const QStringList& list) {
@@ -47,7 +49,26 @@ std::optional<QStringList> runFileDialog(QWidget* parent, const std::string& tit
     return dialog.selectedFiles();
 }
 
+// Room the window manager's title bar needs beside the title: the window
+// icon and the close box, with their margins.
+constexpr int kTitleBarExtras = 140;
+
+// A box sized to its text alone cuts a short message's title to "Br...";
+// a spacer under the contents keeps the box as wide as its title bar needs.
+void fitTitle(QMessageBox& box) {
+    const int width = QtPrompter::minimumBoxWidth(box.windowTitle());
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0,
+                      1, grid->columnCount());
+}
+
 } // namespace
+
+int QtPrompter::minimumBoxWidth(const QString& title) {
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    return QFontMetrics(titleFont).horizontalAdvance(title) + kTitleBarExtras;
+}
 
 QtPrompter& qtPrompter() {
     static QtPrompter instance;
@@ -55,7 +76,9 @@ QtPrompter& qtPrompter() {
 }
 
 void QtPrompter::message(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, caption(), platform::fromAnsi(text), QMessageBox::Ok, m_parent);
+    // The program's messages report what went wrong or what it refused.
+    QMessageBox box(QMessageBox::Warning, caption(), platform::fromAnsi(text), QMessageBox::Ok, m_parent);
+    fitTitle(box);
     box.exec();
 }
 
@@ -65,6 +88,7 @@ bool QtPrompter::askYesNo(const std::string& text) {
     box.setDefaultButton(QMessageBox::Yes);
     // Escape and the close box answer No, never Yes.
     box.setEscapeButton(QMessageBox::No);
+    fitTitle(box);
     return box.exec() == QMessageBox::Yes;
 }
 

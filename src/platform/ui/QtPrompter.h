@@ -35,6 +35,9 @@ public:
     static QStringList nameFilters(const std::string& filter);
     // The first filter's extension ("csv"), or empty when it has none.
     static QString defaultSuffix(const std::string& filter);
+    // The least width of a message box with this title, so that the title
+    // bar shows the title whole beside the window's icon and close box.
+    static int minimumBoxWidth(const QString& title);
 
 private:
     QPointer<QWidget> m_parent;

@@ -5,8 +5,6 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cerrno>
-#include <cstdlib>
 
 #include "documents/DocumentSet.h"
 #include "platform/text/Text.h"
@@ -43,23 +41,6 @@ void takeListText(const QComboBox* list, std::string& text) {
         text = platform::toAnsi(list->currentText());
 }
 
-// The edit's text as a number the way the class library reads one: leading
-// and trailing blanks allowed, nothing else around the number.
-std::optional<double> parseNumber(const QString& shown) {
-    const std::string text = platform::toAnsi(shown);
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const double value = std::strtod(begin, &end);
-    if (end == begin || errno == ERANGE)
-        return std::nullopt;
-    while (*end == ' ' || *end == '\t')
-        ++end;
-    if (*end != '\0')
-        return std::nullopt;
-    return value;
-}
-
 std::string numberText(double value) {
     return platform::Format("%.15g", value);
 }
@@ -69,23 +50,17 @@ struct NumberCheck {
     double max;
 };
 
-// With check, shows the class library's message for a bad entry and gives
-// false; without, a bad entry leaves the value as it was.
+// With check, shows the message for a bad entry and gives false; without, a
+// bad entry leaves the value as it was.
 bool takeNumber(QLineEdit* edit, double& value, NumberCheck range, bool check) {
-    const std::optional<double> parsed = parseNumber(edit->text());
-    const char* problem = nullptr;
-    if (!parsed)
-        problem = "Enter a number.";
-    else if (!(*parsed >= range.min && *parsed <= range.max))
-        problem = "";
-    if (!problem) {
-        value = *parsed;
+    const platform::NumberEntry<double> entry =
+        platform::parseNumber(platform::toAnsi(edit->text()), range.min, range.max);
+    if (entry) {
+        value = *entry.value;
         return true;
     }
     if (check) {
-        ui::prompter().message(*problem ? std::string(problem)
-                                        : "Enter a number between " + numberText(range.min) + " and " +
-                                              numberText(range.max) + ".");
+        ui::prompter().message(entry.message);
         edit->setFocus();
         edit->selectAll();
     }

@@ -127,10 +127,8 @@ void CCustTypeReportParamDlg::OnNMClickCustTypeList() {
 
 void CCustTypeReportParamDlg::OnBnClickedAddbtn() {
     const Fields values = fields();
-    // An incomplete entry stays in the fields to be finished.
-    if (!allFilled(values))
-        return;
-    m_pCustTypeList->insertRow(m_pCustTypeList->rowCount(), {values.begin(), values.end()});
+    if (allFilled(values))
+        m_pCustTypeList->insertRow(m_pCustTypeList->rowCount(), {values.begin(), values.end()});
     ResetFields();
 }
 
@@ -138,8 +136,11 @@ void CCustTypeReportParamDlg::OnBnClickedUpdatebtn() {
     const Fields values = fields();
     const int row = m_pCustTypeList->firstSelectedRow();
     if (row < 0) {
+        // A complete entry stays in the fields, so that it can still be added.
         if (allFilled(values))
             ui::prompter().message("Nothing to Update.!!!");
+        else
+            ResetFields();
         return;
     }
     for (std::size_t column = 0; column < values.size(); ++column)
