@@ -272,6 +272,12 @@ void CViewOrderDlg::openDesign(const std::string& key) {
         return;
     designer::openDesigner(m_docs, m_lookups, *order, *design, key, this);
     FillList();
+    // The design stays chosen in the refilled list.
+    for (int r = 0; r < m_pList->rowCount(); ++r)
+        if (m_pList->itemText(r, kTypeColumn) == kWindowType && m_pList->itemText(r, kRefColumn) == key) {
+            m_pList->selectRow(r);
+            m_pList->ensureRowVisible(r);
+        }
 }
 
 void CViewOrderDlg::OnAddFromLibrary(const std::string& category) {

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "app/dialogs/CCompanyInfoDlg.h"
+#include "app/dialogs/CLogonIdDlg.h"
 #include "app/dialogs/CNotesDlg.h"
 #include "app/dialogs/CReferenceDlg.h"
+#include "app/dialogs/CSwitchOrderPathDlg.h"
 #include "app/materials/CAddAdditionalMaterialDlg.h"
 #include "app/materials/CExternalMaterialDlg.h"
 #include "app/shell/CAboutDlg.h"
@@ -17,10 +19,16 @@
 #include "databases/CCustDBDlg.h"
 #include "databases/CSystemNameDlg.h"
 #include "databases/CViewCustomerDlg.h"
+#include "designer/dialogs/CAddFromLibraryDlg2.h"
+#include "designer/dialogs/CCreateDesignDlg.h"
+#include "designer/dialogs/CGenParamDlg.h"
+#include "designer/dialogs/CSaveLibraryDlg.h"
 #include "designer/dialogs/CT9QADlg.h"
+#include "designer/dialogs/CViewLibraryDlg.h"
 #include "orders/CAddNotesDlg.h"
 #include "orders/CLoadOrderDlg.h"
 #include "orders/CNewOrderDlg.h"
+#include "orders/CViewOrderDlg.h"
 #include "records/COrderDoc.h"
 #include "records/COrderObject.h"
 #include "reports/common/CReportParameterDlg.h"
@@ -58,6 +66,7 @@ TEST(DialogSizeTest, EveryDialogFitsA1024By768Screen) {
     listed->m_strCustomer = std::string(200, 'C');
     listed->m_strReference = std::string(200, 'R');
     docs.m_pOrderDoc->m_oOrderMap.SetAt("1", std::move(listed));
+    docs.m_pOrderDoc->m_strCurrentOrderNo = "1";
 
     const QSize room = kScreen - kWindowFrame;
     std::vector<std::unique_ptr<ui::CDialog>> dialogs;
@@ -80,6 +89,17 @@ TEST(DialogSizeTest, EveryDialogFitsA1024By768Screen) {
     parameters->m_pOrder = &order;
     dialogs.push_back(std::move(parameters));
     dialogs.push_back(std::make_unique<CCustTypeReportParamDlg>(docs));
+    dialogs.push_back(std::make_unique<CLogonIdDlg>());
+    dialogs.push_back(std::make_unique<CSwitchOrderPathDlg>());
+    dialogs.push_back(std::make_unique<CViewOrderDlg>(docs, frame->lookups(), frame->kernel()));
+    dialogs.push_back(std::make_unique<CViewLibraryDlg>(docs, true));
+    dialogs.push_back(std::make_unique<CCreateDesignDlg>(docs));
+    dialogs.push_back(std::make_unique<CGenParamDlg>());
+    dialogs.push_back(std::make_unique<CAddFromLibraryDlg2>(*docs.m_pLibraryDoc, docs.m_strLibraryPath));
+    auto save = std::make_unique<CSaveLibraryDlg>(*docs.m_pLibraryDoc, docs.m_strLibraryPath);
+    save->m_strSection = "01";
+    save->m_strNumber = "001";
+    dialogs.push_back(std::move(save));
     for (const char* kind : {"MATINLEN", "MATINPIECE", "FG"}) {
         auto answer = std::make_unique<CT9QADlg>();
         answer->m_strKind = kind;
