@@ -375,3 +375,40 @@ TEST(RtfReader, DamagedInputReadsWhatItCan) {
     ASSERT_TRUE(readRtf("{\\rtf1{\\pict\\wbitmap0\\picw100000\\pich100000\\wbmbitspixel32 00}}", doc).ok);
     EXPECT_TRUE(imagesOf(doc).empty());
 }
+
+// Saved by LibreOffice Writer from tests/data/rtf/source/writer-quotation.html
+// (soffice --headless --infilter="HTML (StarWriter)" --convert-to rtf).
+TEST(RtfReader, TemplateSavedByWriter) {
+    QTextDocument doc;
+    const auto result =
+        richtext::readRtfFile(std::string(BRELM_TEST_DATA) + "/rtf/writer-quotation.rtf", doc);
+    ASSERT_TRUE(result.ok) << result.error;
+    for (const char* marker : {"CNAME", "CADDRESS", "CREF", "CNOTE", "GTOTAL", "RPTNOTE", "MaterialEnd"})
+        EXPECT_FALSE(
+            doc.find(marker, 0, QTextDocument::FindWholeWords | QTextDocument::FindCaseSensitively).isNull())
+            << marker;
+    EXPECT_FALSE(doc.find(QString("Caf\u00E9, na\u00EFve, 10 \u20AC, \u201Cquoted\u201D")).isNull());
+    EXPECT_TRUE(doc.find("{").isNull());
+    EXPECT_TRUE(doc.find("Normal").isNull()); // the style sheet is not text
+    EXPECT_EQ(formatOf(doc, "Customer").fontWeight(), QFont::Bold);
+    EXPECT_FALSE(formatOf(doc, "CNAME").fontWeight() == QFont::Bold);
+    EXPECT_TRUE(formatOf(doc, "Reference").fontItalic());
+    EXPECT_EQ(blockOf(doc, "Quotation").alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(blockOf(doc, "RPTNOTE").pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+
+    const auto tables = tablesOf(doc);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0]->rows(), 2);
+    EXPECT_EQ(tables[0]->columns(), 6);
+    EXPECT_EQ(cellText(tables[0], 0, 5), "Total");
+    EXPECT_EQ(cellText(tables[0], 1, 0), "MaterialEnd");
+    EXPECT_EQ(QTextCursor(doc.find("GTOTAL")).currentTable(), nullptr);
+
+    const auto images = imagesOf(doc);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_DOUBLE_EQ(images[0].width(), 64.0);
+    EXPECT_DOUBLE_EQ(images[0].height(), 32.0);
+    const QImage logo = doc.resource(QTextDocument::ImageResource, QUrl(images[0].name())).value<QImage>();
+    EXPECT_EQ(logo.size(), QSize(16, 8));
+    EXPECT_EQ(logo.pixelColor(3, 3), QColor(200, 30, 30));
+}

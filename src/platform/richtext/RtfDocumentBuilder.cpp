@@ -52,9 +52,22 @@ struct Grid {
     std::vector<std::vector<PlacedCell>> rows;
 };
 
+bool isBlank(const std::vector<RtfBlock>& blocks) {
+    return std::all_of(blocks.begin(), blocks.end(), [](const RtfBlock& block) {
+        return !block.table &&
+               std::all_of(block.paragraph.runs.begin(), block.paragraph.runs.end(),
+                           [](const RtfRun& run) { return run.picture < 0 && run.text.isEmpty(); });
+    });
+}
+
 std::vector<PlacedCell> logicalCells(const RtfRow& row) {
     std::vector<PlacedCell> cells;
-    const std::size_t count = std::max(row.cells.size(), row.def.cells.size());
+    // Cells past the row's defined edges count only when they hold
+    // something: editors sometimes end a row with one \cell too many.
+    std::size_t count = row.def.cells.size();
+    for (std::size_t i = count; i < row.cells.size(); ++i)
+        if (count == 0 || !isBlank(row.cells[i].blocks))
+            count = i + 1;
     int previous = row.def.left;
     for (std::size_t i = 0; i < count; ++i) {
         RtfCellDef def = i < row.def.cells.size() ? row.def.cells[i] : RtfCellDef{};
@@ -161,14 +174,6 @@ Grid layOut(const RtfTable& table) {
     return grid;
 }
 
-bool isBlank(const std::vector<RtfBlock>& blocks) {
-    return std::all_of(blocks.begin(), blocks.end(), [](const RtfBlock& block) {
-        return !block.table &&
-               std::all_of(block.paragraph.runs.begin(), block.paragraph.runs.end(),
-                           [](const RtfRun& run) { return run.picture < 0 && run.text.isEmpty(); });
-    });
-}
-
 } // namespace
 
 RtfDocumentBuilder::RtfDocumentBuilder(const RtfModel& model, QTextDocument& document)
@@ -273,6 +278,15 @@ void RtfDocumentBuilder::addTable(QTextCursor& cursor, const RtfTable& table, bo
                     cellFormat.setVerticalAlignment(QTextCharFormat::AlignMiddle);
                 else if (cell.def.verticalAlign == 2)
                     cellFormat.setVerticalAlignment(QTextCharFormat::AlignBottom);
+                const auto& pad = cell.def.padding;
+                if (pad[0] >= 0)
+                    cellFormat.setLeftPadding(std::min(pixels(pad[0]), 50.0));
+                if (pad[1] >= 0)
+                    cellFormat.setTopPadding(std::min(pixels(pad[1]), 50.0));
+                if (pad[2] >= 0)
+                    cellFormat.setRightPadding(std::min(pixels(pad[2]), 50.0));
+                if (pad[3] >= 0)
+                    cellFormat.setBottomPadding(std::min(pixels(pad[3]), 50.0));
                 target.setFormat(cellFormat);
             }
             // The content of a merged or covered cell (normally empty) goes

@@ -77,7 +77,8 @@ struct RtfCellDef {
     bool mergeFirst = false;
     bool merged = false; // joins the cell to its left
     bool verticalMergeFirst = false;
-    bool verticalMerged = false; // joins the cell above
+    bool verticalMerged = false;       // joins the cell above
+    int padding[4] = {-1, -1, -1, -1}; // left, top, right, bottom; -1 when not given
 };
 
 struct RtfRowDef {

@@ -526,6 +526,16 @@ bool RtfParser::tableWord(const QByteArray& word, bool, int param) {
         m_cellDef.verticalMergeFirst = true;
     } else if (w == "clvmrg") {
         m_cellDef.verticalMerged = true;
+    } else if (w == "clpadt") {
+        // Word writes the left and top margins under each other's names, and
+        // other editors follow it.
+        m_cellDef.padding[0] = std::max(0, param);
+    } else if (w == "clpadl") {
+        m_cellDef.padding[1] = std::max(0, param);
+    } else if (w == "clpadr") {
+        m_cellDef.padding[2] = std::max(0, param);
+    } else if (w == "clpadb") {
+        m_cellDef.padding[3] = std::max(0, param);
     } else if (w == "clbrdrt" || w == "clbrdrl" || w == "clbrdrb" || w == "clbrdrr") {
         m_borderForCell = true;
     } else if (w.substr(0, 4) == "brdr") {
