@@ -21,6 +21,13 @@ constexpr qsizetype kMaxPictureBytes = 64 * 1024 * 1024;
 constexpr qint64 kMaxPicturePixels = 100'000'000;
 constexpr std::size_t kMaxTableEntries = 10000;
 constexpr double kTwipsPerPixel = 15.0; // 1440 twips an inch, 96 pixels an inch
+// Lengths beyond about 70 inches are damage; holding them there keeps every
+// sum of lengths far from overflow.
+constexpr int kMaxTwips = 100000;
+
+int length(int twips) {
+    return std::clamp(twips, -kMaxTwips, kMaxTwips);
+}
 
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -453,15 +460,15 @@ bool RtfParser::paragraphWord(const QByteArray& word, bool hasParam, int param) 
     else if (w == "qj" || w == "qd")
         para.align = RtfAlign::Justify;
     else if (w == "li" || w == "lin")
-        para.leftIndent = param;
+        para.leftIndent = length(param);
     else if (w == "ri" || w == "rin")
-        para.rightIndent = param;
+        para.rightIndent = length(param);
     else if (w == "fi")
-        para.firstIndent = param;
+        para.firstIndent = length(param);
     else if (w == "sb")
-        para.spaceBefore = std::max(0, param);
+        para.spaceBefore = std::clamp(param, 0, kMaxTwips);
     else if (w == "sa")
-        para.spaceAfter = std::max(0, param);
+        para.spaceAfter = std::clamp(param, 0, kMaxTwips);
     else if (w == "intbl")
         para.inTable = true;
     else if (w == "itap")
@@ -496,14 +503,14 @@ bool RtfParser::tableWord(const QByteArray& word, bool, int param) {
         m_cellDef = RtfCellDef{};
     } else if (w == "cellx") {
         RtfRowDef& def = editedRowDef();
-        m_cellDef.right = param;
+        m_cellDef.right = length(param);
         if (def.cells.size() < kMaxCellsPerRow)
             def.cells.push_back(m_cellDef);
         m_cellDef = RtfCellDef{};
     } else if (w == "trgaph") {
-        editedRowDef().gap = std::max(0, param);
+        editedRowDef().gap = std::clamp(param, 0, kMaxTwips);
     } else if (w == "trleft") {
-        editedRowDef().left = param;
+        editedRowDef().left = length(param);
     } else if (w == "trqc") {
         editedRowDef().align = RtfAlign::Center;
     } else if (w == "trqr") {
@@ -529,13 +536,13 @@ bool RtfParser::tableWord(const QByteArray& word, bool, int param) {
     } else if (w == "clpadt") {
         // Word writes the left and top margins under each other's names, and
         // other editors follow it.
-        m_cellDef.padding[0] = std::max(0, param);
+        m_cellDef.padding[0] = std::clamp(param, 0, kMaxTwips);
     } else if (w == "clpadl") {
-        m_cellDef.padding[1] = std::max(0, param);
+        m_cellDef.padding[1] = std::clamp(param, 0, kMaxTwips);
     } else if (w == "clpadr") {
-        m_cellDef.padding[2] = std::max(0, param);
+        m_cellDef.padding[2] = std::clamp(param, 0, kMaxTwips);
     } else if (w == "clpadb") {
-        m_cellDef.padding[3] = std::max(0, param);
+        m_cellDef.padding[3] = std::clamp(param, 0, kMaxTwips);
     } else if (w == "clbrdrt" || w == "clbrdrl" || w == "clbrdrb" || w == "clbrdrr") {
         m_borderForCell = true;
     } else if (w.substr(0, 4) == "brdr") {
@@ -579,11 +586,11 @@ bool RtfParser::pictureWord(const QByteArray& word, int param) {
     else if (w == "picscaley")
         p.scaleY = param;
     else if (w == "wbmbitspixel")
-        p.bitsPerPixel = param;
+        p.bitsPerPixel = std::clamp(param, 0, 64);
     else if (w == "wbmplanes")
-        p.planes = param;
+        p.planes = std::clamp(param, 1, 8);
     else if (w == "wbmwidthbytes")
-        p.widthBytes = param;
+        p.widthBytes = std::max(0, param);
     else
         return false;
     return true;
