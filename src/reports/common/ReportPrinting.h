@@ -57,6 +57,10 @@ double printableWidth(const QPageLayout& layout, double dpi);
 // letter case); null when neither loads.
 QImage loadHeaderPicture(const std::string& reportsFolder);
 
+// The height left for the text between header and footer on the printer's
+// page.
+double bodyHeightInches(QPrinter& printer, const QTextDocument& document, const PageDecoration& decoration);
+
 // Prints one page: header, footer and the page's range of the text into the
 // painter's printable rectangle (device pixels). `scale` is device pixels per
 // document pixel.

@@ -57,6 +57,9 @@ QPrinter& reportPrinter() {
     static QPrinter* printer = [] {
         auto* p = new QPrinter(QPrinter::HighResolution);
         p->setPageSize(QPageSize(QPageSize::A4));
+        // The header picture is stretched in printer pixels; without a
+        // printer of its own the file printer works at a laser printer's.
+        p->setResolution(600);
         return p;
     }();
     return *printer;
