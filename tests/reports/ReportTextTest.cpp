@@ -6,8 +6,10 @@
 #include <QTextTable>
 #include <gtest/gtest.h>
 
+#include "platform/richtext/RtfReader.h"
 #include "platform/text/Text.h"
 #include "reports/common/PageTable.h"
+#include "reports/common/ReportTemplates.h"
 #include "reports/common/ReportText.h"
 
 using reports::PageTable;
@@ -199,4 +201,33 @@ TEST(PageTableTest, AShortTextIsOnePageAndALongOneBreaksWithinThePageHeight) {
     const PageTable many = reports::pagesByHeight(doc, 0.05);
     EXPECT_GT(many.pageCount(), PageTable::kMaxPrintedPages);
     EXPECT_EQ(many.printedPages(), PageTable::kMaxPrintedPages);
+}
+
+TEST(ShippedTemplateTest, RowsGoIntoTheQuotationTemplatesOwnTable) {
+    const std::string rtf = reports::shippedReportFile("QuotView.rtf");
+    QTextDocument source;
+    ASSERT_TRUE(richtext::readRtf(QByteArray(rtf.data(), qsizetype(rtf.size())), source).ok);
+    QTextDocument doc;
+    ReportText text(doc);
+    // Built as one edit, the template inserted within it.
+    text.beginBuild();
+    text.setTemplate(source);
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    text.setPictureRows(true);
+    text.holdPicture(picture);
+    text.AddLineAndReplace("MaterialEnd", "A1", "First", "2.00", "Bar", "1.50", "3.00");
+    text.AddLineAndReplace("MaterialEnd", "B2", "Second", "1.00", "Bar", "2.50", "2.50");
+    text.endBuild();
+    QTextCursor at(&doc);
+    at = doc.find("A1", at);
+    ASSERT_FALSE(at.isNull());
+    QTextTable* table = at.currentTable();
+    ASSERT_NE(table, nullptr);
+    const auto rows = tableTexts(*table);
+    const int first = table->cellAt(at.selectionStart()).row();
+    ASSERT_EQ(first, 1);
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"# A1", "First", "2.00", "Bar", "1.50", "3.00"}));
+    EXPECT_EQ(rows[2], (std::vector<std::string>{"# B2", "Second", "1.00", "Bar", "2.50", "2.50"}));
+    EXPECT_EQ(rows[3][0], "MaterialEnd");
 }

@@ -18,18 +18,17 @@ namespace {
 
 constexpr double kTwipsPerPoint = 20.0;
 
-// How far down the line that starts at (or holds) the position stands.
+// How far down the line that starts at (or holds) the position stands; the
+// lines are in text order.
 double yOf(const std::vector<TextLine>& lines, int position, double documentHeight) {
-    const TextLine* best = nullptr;
-    for (const TextLine& line : lines) {
-        if (line.position == position)
-            return line.y;
-        if (line.position < position && (!best || line.position >= best->position))
-            best = &line;
-    }
-    if (!best || position >= lines.back().position + 1)
-        return position <= 0 ? 0.0 : documentHeight;
-    return best->y;
+    if (position <= 0 || lines.empty())
+        return 0.0;
+    auto it = std::upper_bound(lines.begin(), lines.end(), position,
+                               [](int p, const TextLine& line) { return p < line.position; });
+    if (it == lines.begin())
+        return 0.0;
+    --it;
+    return it->position == position || position <= lines.back().position ? it->y : documentHeight;
 }
 
 } // namespace
@@ -126,6 +125,12 @@ double bodyHeightInches(QPrinter& printer, const QTextDocument& document, const 
 
 void printPage(QPainter& painter, const QRect& printable, const QTextDocument& document,
                const PageTable& pages, int page, const PageDecoration& decoration, double scale) {
+    printPageLines(painter, printable, document, textLines(document), pages, page, decoration, scale);
+}
+
+void printPageLines(QPainter& painter, const QRect& printable, const QTextDocument& document,
+                    const std::vector<TextLine>& lines, const PageTable& pages, int page,
+                    const PageDecoration& decoration, double scale) {
     const QFont font = deviceFont(decoration, scale);
     painter.setFont(font);
     painter.setPen(Qt::black);
@@ -149,7 +154,6 @@ void printPage(QPainter& painter, const QRect& printable, const QTextDocument& d
 
     if (page < 1 || page > pages.pageCount() || body.height() <= 0)
         return;
-    const std::vector<TextLine> lines = textLines(document);
     const double height = document.documentLayout()->documentSize().height();
     const double yStart = yOf(lines, pages.pageStart(page), height);
     const double yEnd = pages.pageEnd(page) >= document.characterCount() - 1
@@ -179,10 +183,11 @@ bool printReport(QPrinter& printer, const QTextDocument& document, const PageTab
         return false;
     const double scale = printer.logicalDpiY() / documentDpi(document);
     const QRect printable(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    const std::vector<TextLine> lines = textLines(document);
     for (int page = first; page <= last; ++page) {
         if (page > first)
             printer.newPage();
-        printPage(painter, printable, document, pages, page, decoration, scale);
+        printPageLines(painter, printable, document, lines, pages, page, decoration, scale);
     }
     return painter.end();
 }

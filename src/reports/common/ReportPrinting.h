@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QFont>
 #include <QImage>
@@ -66,6 +67,11 @@ double bodyHeightInches(QPrinter& printer, const QTextDocument& document, const 
 // document pixel.
 void printPage(QPainter& painter, const QRect& printable, const QTextDocument& document,
                const PageTable& pages, int page, const PageDecoration& decoration, double scale);
+
+// As printPage, with the text's lines already known.
+void printPageLines(QPainter& painter, const QRect& printable, const QTextDocument& document,
+                    const std::vector<TextLine>& lines, const PageTable& pages, int page,
+                    const PageDecoration& decoration, double scale);
 
 // Prints pages from..to (1-based, clamped to the printed pages) on the
 // printer, whose page layout must already be set. False when the printer

@@ -64,36 +64,67 @@ const std::vector<std::string_view>& ReportText::vocabulary() {
 
 ReportText::ReportText(QTextDocument& document) : m_doc(document) {}
 
+void ReportText::beginBuild() {
+    if (m_building)
+        return;
+    m_build = QTextCursor(&m_doc);
+    m_build.beginEditBlock();
+    m_building = true;
+}
+
+void ReportText::endBuild() {
+    if (!m_building)
+        return;
+    m_build.endEditBlock();
+    m_building = false;
+}
+
+template <class Insert> void ReportText::outsideBuild(Insert insert) {
+    const bool building = m_building;
+    endBuild();
+    insert();
+    if (building)
+        beginBuild();
+}
+
 void ReportText::clear() {
     m_markers.clear();
-    m_doc.clear();
+    outsideBuild([this] { m_doc.clear(); });
 }
 
 bool ReportText::loadTemplate(const std::string& path) {
     m_markers.clear();
-    const richtext::RtfReadResult read = richtext::readRtfFile(path, m_doc);
-    if (!read.ok)
-        m_doc.clear();
+    bool ok = false;
+    outsideBuild([&] {
+        ok = richtext::readRtfFile(path, m_doc).ok;
+        if (!ok)
+            m_doc.clear();
+    });
     trackMarkers(0);
-    return read.ok;
+    return ok;
 }
 
 bool ReportText::appendTemplate(const std::string& path) {
     QTextDocument copy;
     if (!richtext::readRtfFile(path, copy).ok)
         return false;
-    copyPictures(copy, m_doc);
-    QTextCursor end = endOf(m_doc);
-    const int from = end.position();
-    end.insertFragment(QTextDocumentFragment(&copy));
+    int from = 0;
+    outsideBuild([&] {
+        copyPictures(copy, m_doc);
+        QTextCursor end = endOf(m_doc);
+        from = end.position();
+        end.insertFragment(QTextDocumentFragment(&copy));
+    });
     trackMarkers(from);
     return true;
 }
 
 void ReportText::setTemplate(const QTextDocument& source) {
     clear();
-    copyPictures(source, m_doc);
-    QTextCursor(&m_doc).insertFragment(QTextDocumentFragment(&source));
+    outsideBuild([&] {
+        copyPictures(source, m_doc);
+        QTextCursor(&m_doc).insertFragment(QTextDocumentFragment(&source));
+    });
     trackMarkers(0);
 }
 

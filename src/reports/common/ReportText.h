@@ -26,6 +26,11 @@ public:
 
     QTextDocument& document() const { return m_doc; }
 
+    // Everything between these is one edit of the document, laid out once at
+    // the end (templates read in between are laid out as they come).
+    void beginBuild();
+    void endBuild();
+
     // Empties the text; no marker is left.
     void clear();
     // Replaces the text by the template's. A template that cannot be read
@@ -91,7 +96,13 @@ private:
     bool valid(const Marker& marker) const;
     QTextCursor insertImage(QTextCursor at, const QImage& picture);
 
+    // A table read into the document is known to it only after the edit it
+    // came in: templates end the build's edit and start the next.
+    template <class Insert> void outsideBuild(Insert insert);
+
     QTextDocument& m_doc;
+    QTextCursor m_build;
+    bool m_building = false;
     std::vector<Marker> m_markers;
     bool m_pictureRows = false;
     QImage m_heldPicture;

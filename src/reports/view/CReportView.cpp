@@ -167,10 +167,9 @@ void CReportView::RefreshReport() {
         m_bFatal = true;
     } else {
         // 3, 4. The template and the report's own part.
-        loadReportTemplate();
         // One edit: the text is laid out once, when it is complete.
-        QTextCursor build(document());
-        build.beginEditBlock();
+        m_text.beginBuild();
+        loadReportTemplate();
         fillReport(*order);
         // 5. Problems once, shown and kept in the report.
         if (!m_strProblem.empty()) {
@@ -182,7 +181,7 @@ void CReportView::RefreshReport() {
             m_text.setReportFont(QStringLiteral("Verdana"), m_settings.fontHeight);
         if (m_settings.appendReportNote)
             m_text.appendReportNote(order->m_strReportNote);
-        build.endEditBlock();
+        m_text.endBuild();
         moveCursor(QTextCursor::Start);
         verticalScrollBar()->setValue(0);
         // 7. Pages.
