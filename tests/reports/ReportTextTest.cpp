@@ -1,11 +1,13 @@
 #include <string>
 #include <vector>
 
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextTable>
 #include <gtest/gtest.h>
 
+#include "platform/files/Files.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/text/Text.h"
 #include "reports/common/PageTable.h"
@@ -203,31 +205,41 @@ TEST(PageTableTest, AShortTextIsOnePageAndALongOneBreaksWithinThePageHeight) {
     EXPECT_EQ(many.printedPages(), PageTable::kMaxPrintedPages);
 }
 
-TEST(ShippedTemplateTest, RowsGoIntoTheQuotationTemplatesOwnTable) {
-    const std::string rtf = reports::shippedReportFile("QuotView.rtf");
-    QTextDocument source;
-    ASSERT_TRUE(richtext::readRtf(QByteArray(rtf.data(), qsizetype(rtf.size())), source).ok);
-    QTextDocument doc;
-    ReportText text(doc);
-    // Built as one edit, the template inserted within it.
-    text.beginBuild();
-    text.setTemplate(source);
-    QImage picture(64, 64, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    text.setPictureRows(true);
-    text.holdPicture(picture);
-    text.AddLineAndReplace("MaterialEnd", "A1", "First", "2.00", "Bar", "1.50", "3.00");
-    text.AddLineAndReplace("MaterialEnd", "B2", "Second", "1.00", "Bar", "2.50", "2.50");
-    text.endBuild();
-    QTextCursor at(&doc);
-    at = doc.find("A1", at);
-    ASSERT_FALSE(at.isNull());
-    QTextTable* table = at.currentTable();
-    ASSERT_NE(table, nullptr);
-    const auto rows = tableTexts(*table);
-    const int first = table->cellAt(at.selectionStart()).row();
-    ASSERT_EQ(first, 1);
-    EXPECT_EQ(rows[1], (std::vector<std::string>{"# A1", "First", "2.00", "Bar", "1.50", "3.00"}));
-    EXPECT_EQ(rows[2], (std::vector<std::string>{"# B2", "Second", "1.00", "Bar", "2.50", "2.50"}));
-    EXPECT_EQ(rows[3][0], "MaterialEnd");
+// Our own quotation template, and one saved by LibreOffice Writer, built
+// as one edit with the template read within it.
+TEST(ShippedTemplateTest, RowsGoIntoTheMarkersOwnTableOfAWordProcessorsTemplate) {
+    QTemporaryDir tmp;
+    const std::string ours = tmp.path().toStdString() + "/QuotView.rtf";
+    const std::string shipped = reports::shippedReportFile("QuotView.rtf");
+    ASSERT_TRUE(platform::files::writeFileAtomic(
+        ours, {reinterpret_cast<const std::uint8_t*>(shipped.data()), shipped.size()}));
+    for (const std::string& path : {ours, std::string(BRELM_TEST_DATA) + "/rtf/writer-quotation.rtf"}) {
+        SCOPED_TRACE(path);
+        QTextDocument doc;
+        ReportText text(doc);
+        text.beginBuild();
+        ASSERT_TRUE(text.loadTemplate(path));
+        QImage picture(64, 64, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        text.setPictureRows(true);
+        text.holdPicture(picture);
+        text.ReplaceString("CNAME", "MaterialEnd Glazing");
+        text.AddLineAndReplace("MaterialEnd", "A1", "First", "2.00", "Bar", "1.50", "3.00");
+        text.AddLineAndReplace("MaterialEnd", "B2", "Second", "1.00", "Bar", "2.50", "2.50");
+        text.endBuild();
+        QTextCursor at(&doc);
+        at = doc.find("A1", at);
+        ASSERT_FALSE(at.isNull());
+        QTextTable* table = at.currentTable();
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->columns(), 6);
+        const auto rows = tableTexts(*table);
+        const int first = table->cellAt(at.selectionStart()).row();
+        ASSERT_EQ(rows.size(), std::size_t(first + 3));
+        EXPECT_EQ(rows[first], (std::vector<std::string>{"# A1", "First", "2.00", "Bar", "1.50", "3.00"}));
+        EXPECT_EQ(rows[first + 1],
+                  (std::vector<std::string>{"# B2", "Second", "1.00", "Bar", "2.50", "2.50"}));
+        EXPECT_EQ(rows[first + 2][0], "MaterialEnd");
+        EXPECT_NE(doc.toPlainText().indexOf("MaterialEnd Glazing"), -1);
+    }
 }
