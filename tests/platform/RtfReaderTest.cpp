@@ -369,6 +369,15 @@ TEST(RtfReader, DamagedInputReadsWhatItCan) {
     ASSERT_TRUE(readRtf(cells, doc).ok);
     ASSERT_EQ(tablesOf(doc).size(), 1u);
     EXPECT_LE(tablesOf(doc)[0]->columns(), 64);
+    // a long column of cells merged down is one cell, found without a walk back up each time
+    QByteArray merged = "{\\rtf1\\trowd\\clvmgf\\cellx1000\\cellx2000\\pard\\intbl top\\cell x\\cell\\row";
+    for (int i = 0; i < 3000; ++i)
+        merged += "\\trowd\\clvmrg\\cellx1000\\cellx2000\\pard\\intbl\\cell y\\cell\\row";
+    ASSERT_TRUE(readRtf(merged + "}", doc).ok);
+    ASSERT_EQ(tablesOf(doc).size(), 1u);
+    EXPECT_EQ(tablesOf(doc)[0]->rows(), 3001);
+    EXPECT_EQ(tablesOf(doc)[0]->cellAt(0, 0).rowSpan(), 3001);
+    EXPECT_EQ(cellText(tablesOf(doc)[0], 3000, 1), "y");
     ASSERT_TRUE(
         readRtf("{\\rtf1 \\bin999999999 x\\fs99999999999999999999 y\\u99999999 z\\itap999999\\cell}", doc)
             .ok);
