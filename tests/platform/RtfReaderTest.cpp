@@ -310,11 +310,14 @@ TEST(RtfReader, PicturesOfEachKindWithTheirSize) {
         image.save(&buffer, "JPEG");
         rtf += hex(jpeg);
     }
-    rtf += "}}{\\nonshppict{\\pict\\wmetafile8 0100}}f{\\pict\\pngblip 0badc0de}g}";
+    rtf += "}}{\\nonshppict{\\pict\\wmetafile8 0100}}f{\\pict\\pngblip 0badc0de}g";
+    // a floating picture: its shape's picture property, and a result that repeats it
+    rtf += "{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn pib}{\\sv {\\pict\\pngblip " +
+           hex(png) + "}}}}{\\shprslt{\\pict\\pngblip " + hex(png) + "}}}h}";
     QTextDocument doc;
     ASSERT_TRUE(readRtf(rtf, doc).ok);
     const auto images = imagesOf(doc);
-    ASSERT_EQ(images.size(), 5u); // the damaged picture and the metafile fallback are left out
+    ASSERT_EQ(images.size(), 6u); // the damaged picture and the metafile fallback are left out
     EXPECT_DOUBLE_EQ(images[0].width(), 96.0);
     EXPECT_DOUBLE_EQ(images[0].height(), 48.0);
     EXPECT_DOUBLE_EQ(images[1].width(), 2.0);
@@ -335,7 +338,7 @@ TEST(RtfReader, PicturesOfEachKindWithTheirSize) {
     EXPECT_EQ(jpeg.size(), QSize(8, 8));
     QString text = doc.toPlainText();
     text.remove(QChar::ObjectReplacementCharacter);
-    EXPECT_EQ(text, "abcdefg");
+    EXPECT_EQ(text, "abcdefgh");
 }
 
 // A damaged file gives what came before the damage, and never hangs or runs

@@ -128,7 +128,6 @@ constexpr std::string_view kSkippedDestinations[] = {
     "ffname",
     "blipuid",
     "picprop",
-    "shpinst",
     "shptxt",
     "dptxbx",
     "author",
@@ -155,9 +154,6 @@ constexpr std::string_view kSkippedDestinations[] = {
     "falt",
     "panose",
     "keycode",
-    "sv",
-    "sn",
-    "sp",
     "bookmark",
     "ud",
     "mmath",
@@ -169,7 +165,7 @@ constexpr std::string_view kSkippedDestinations[] = {
 
 // Groups that only wrap text or pictures that are read as usual.
 constexpr std::string_view kContainerDestinations[] = {
-    "rtf", "shppict", "shprslt", "field", "fldrslt", "shp", "object", "result", "listtext", "pntext",
+    "rtf", "shppict", "field", "fldrslt", "object", "result", "listtext", "pntext",
 };
 
 constexpr std::string_view kUnderlineWords[] = {
@@ -352,6 +348,9 @@ void RtfParser::controlWord(const QByteArray& word, bool hasParam, int param) {
         else
             tableWord(word, hasParam, param);
         return;
+    case Destination::ShapeInstructions:
+    case Destination::ShapeName:
+    case Destination::ShapeValue:
     case Destination::Skip:
         return;
     case Destination::Text:
@@ -380,11 +379,38 @@ bool RtfParser::destinationWord(const QByteArray& word) {
         g.destination = Destination::ColourTable;
         m_colourSet = false;
         m_red = m_green = m_blue = 0;
-    } else if (w == "pict") {
-        if (g.destination != Destination::Text) {
+    } else if (w == "shp") {
+        if (g.destination != Destination::Text)
+            g.destination = Destination::Skip;
+        m_shapePicture = false;
+    } else if (w == "shpinst") {
+        g.destination =
+            g.destination == Destination::Text ? Destination::ShapeInstructions : Destination::Skip;
+    } else if (w == "sp") {
+        if (g.destination != Destination::ShapeInstructions)
+            g.destination = Destination::Skip;
+    } else if (w == "sn" || w == "sv") {
+        if (g.destination != Destination::ShapeInstructions) {
             g.destination = Destination::Skip;
             return true;
         }
+        g.destination = w == "sn" ? Destination::ShapeName : Destination::ShapeValue;
+        if (w == "sn")
+            m_shapeName.clear();
+    } else if (w == "shprslt") {
+        // A shape's picture already read makes its result (a drawing of the
+        // same picture for older readers) a duplicate.
+        if (g.destination != Destination::Text || m_shapePicture)
+            g.destination = Destination::Skip;
+    } else if (w == "pict") {
+        // Pictures are read in the text and, for a floating picture, in the
+        // value of its shape's "pib" property.
+        const bool shapePicture = g.destination == Destination::ShapeValue && m_shapeName == "pib";
+        if (g.destination != Destination::Text && !shapePicture) {
+            g.destination = Destination::Skip;
+            return true;
+        }
+        m_shapePicture = m_shapePicture || shapePicture;
         g.destination = Destination::Picture;
         m_picture = RtfPictureData{};
         m_hexNibble = -1;
@@ -706,8 +732,14 @@ void RtfParser::text(QChar c) {
             m_red = m_green = m_blue = 0;
         }
         return;
+    case Destination::ShapeName:
+        if (m_shapeName.size() < 64)
+            m_shapeName.append(c);
+        return;
     case Destination::Picture:
     case Destination::NestTableProps:
+    case Destination::ShapeInstructions:
+    case Destination::ShapeValue:
     case Destination::Skip:
         return;
     }
