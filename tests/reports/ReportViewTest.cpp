@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -22,6 +23,7 @@
 #include "app/shell/CSplashWnd.h"
 #include "orders/CAddNotesDlg.h"
 #include "platform/text/Text.h"
+#include "records/CCompanyDoc.h"
 #include "records/COrderObject.h"
 #include "reports/common/CReportParameterDlg.h"
 #include "reports/view/CReportView.h"
@@ -312,4 +314,71 @@ TEST_F(ReportViewTest, PrintingWithoutACurrentOrderPrintsNothing) {
     const std::string pdf = tmp.path().toStdString() + "/none.pdf";
     EXPECT_FALSE(view->printToPdf(pdf));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+}
+
+TEST_F(ReportViewTest, FooterFormatsCarryTheOrderThePageAndTodaysDate) {
+    addCurrentOrder();
+    const std::string today = platform::formatNow("%d-%b-%Y");
+    const std::string longToday = platform::formatNow("%B %d %Y");
+    struct Case {
+        reports::FooterStyle style;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {reports::FooterStyle::Order,
+         " CREF Ltd Ref: Back door ONo: 42 ODate: 05-Mar-2024 Pg: 2  " + today + " BrelmVer:03-Feb-2024"},
+        {reports::FooterStyle::Cutting,
+         " Customer: CREF Ltd  Ref: Back door  ONo: 42  ODate: 05-Mar-2024 Pg: 2  " + longToday},
+        {reports::FooterStyle::Customer,
+         "   Customer : CREF Ltd  Order Ref : Back door  Order No : 42  Page : 2  " + longToday},
+        {reports::FooterStyle::CustomerVersion,
+         "   Customer : CREF Ltd  Order Ref : Back door  Order No : 42  Page : 2  " + longToday +
+             "  03-Feb-2024"},
+        {reports::FooterStyle::None, ""},
+    };
+    for (const Case& c : cases) {
+        ReportSettings s;
+        s.footer = c.style;
+        TestReportView view(*frame, s, 0);
+        view.OnInitialUpdate();
+        EXPECT_EQ(view.footerText(2), c.expected);
+    }
+}
+
+TEST_F(ReportViewTest, ATextHeaderWithTheCompanyAndMarginsInTwipsArePrinted) {
+    addCurrentOrder();
+    frame->docs().m_pCompanyDoc->m_strCompanyName = "Glaze & Co";
+    frame->docs().m_pCompanyDoc->m_strTelephone = "01234 567890";
+    ReportSettings s;
+    s.header = reports::HeaderSource::CompanyLine;
+    s.footer = reports::FooterStyle::Cutting;
+    s.margins = {1080, 720, 720, 720};
+    auto* view = new TestReportView(*frame, s, 2);
+    CReportView::open(*frame, view);
+    const QPageLayout page = reports::withMargins(reports::reportPrinter().pageLayout(), s.margins);
+    EXPECT_EQ(page.margins(QPageLayout::Point), QMarginsF(54, 36, 36, 36));
+
+    const std::string pdf = tmp.path().toStdString() + "/cutting.pdf";
+    ASSERT_TRUE(view->printToPdf(pdf));
+    if (!havePoppler())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const std::string t = run("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    // pdftotext closes up runs of blanks.
+    EXPECT_NE(t.find("Company Name : Glaze & Co"), std::string::npos) << t;
+    EXPECT_NE(t.find("Tel No. : 01234 567890"), std::string::npos) << t;
+    EXPECT_NE(t.find("Customer: CREF Ltd Ref: Back door ONo: 42 ODate: 05-Mar-2024 Pg: 1"), std::string::npos)
+        << t;
+    // The text in the table's first cell starts just inside three quarters
+    // of an inch from the left edge (54 pt); the header line there too,
+    // after its three blanks.
+    const std::string box = run("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
+    auto left = [&](const std::string& word) {
+        const std::size_t at = box.find(">" + word + "<");
+        const std::size_t x = box.rfind("xMin=\"", at);
+        return at == std::string::npos || x == std::string::npos ? -1.0 : std::stod(box.substr(x + 6));
+    };
+    EXPECT_GT(left("Company"), 56.0);
+    EXPECT_LT(left("Company"), 68.0);
+    EXPECT_GE(left("R000"), 54.0);
+    EXPECT_LT(left("R000"), 57.0);
 }

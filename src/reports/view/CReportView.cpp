@@ -46,6 +46,8 @@ CReportView::CReportView(FrameServices& frame, ReportSettings settings, QWidget*
       m_timers([this](int id) { OnTimer(id); }) {
     setReadOnly(true);
     setUndoRedoEnabled(false);
+    // The text starts at the page's margins, as the rich-edit text did.
+    document()->setDocumentMargin(0);
 }
 
 CReportView::~CReportView() {
