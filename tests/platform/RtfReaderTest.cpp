@@ -124,6 +124,7 @@ TEST(RtfReader, TextOfSnippets) {
         {"fallback count is scoped", R"({\rtf1 {\uc2 \u8364??}\u8364?z})", QString("\u20AC\u20ACz")},
         {"fallback ends with the group", R"({\rtf1\uc3 {\u8364?}ab})", QString("\u20ACab")},
         {"surrogate pair", R"({\rtf1 \u-10179?\u-8704?})", QString::fromUtf8("\xF0\x9F\x98\x80")},
+        {"sections end paragraphs", R"({\rtf1 one\sect two\par\sect\sectd three})", "one\ntwo\nthree"},
         {"paragraphs and line breaks", R"({\rtf1 one\par two\line three\par\par four})",
          QString("one\ntwo\u2028three\n\nfour")},
         {"line ends are not text", "{\\rtf1 a\r\nb\\\r\nc}", "ab\nc"},

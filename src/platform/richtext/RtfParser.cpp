@@ -501,9 +501,14 @@ bool RtfParser::paragraphWord(const QByteArray& word, bool hasParam, int param) 
         para.nesting = std::clamp(param, 0, kMaxTableDepth);
     else if (w == "pagebb")
         para.pageBreakBefore = flag(hasParam, param);
-    else if (w == "par" || w == "sect")
+    else if (w == "par")
         endParagraph();
-    else if (w == "page")
+    else if (w == "sect") {
+        // A section ends its paragraph, but editors end a section right
+        // after a \par as well: that is no empty paragraph of its own.
+        if (!m_paragraph.runs.empty())
+            endParagraph();
+    } else if (w == "page")
         pageBreak();
     else if (w == "line")
         text(QChar(char16_t(0x2028)));
