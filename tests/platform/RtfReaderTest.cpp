@@ -100,6 +100,37 @@ QByteArray dibBytes() {
     return dib;
 }
 
+// A metafile as WordPad writes around a pasted bitmap: its header, one
+// StretchDIBits record holding the DIB, and the end record.
+QByteArray metafileBytes() {
+    QByteArray wmf;
+    auto put16 = [&](int v) {
+        wmf += char(v & 0xFF);
+        wmf += char((v >> 8) & 0xFF);
+    };
+    auto put32 = [&](int v) {
+        put16(v & 0xFFFF);
+        put16((v >> 16) & 0xFFFF);
+    };
+    put16(1);
+    put16(9);
+    put16(0x300);
+    put32(0);
+    put16(0);
+    put32(0);
+    put16(0);
+    const QByteArray dib = dibBytes();
+    put32((6 + 22 + int(dib.size())) / 2);
+    put16(0x0F43);
+    put32(0x00CC0020);
+    for (int i = 0; i < 9; ++i)
+        put16(i == 1 || i == 2 || i == 5 || i == 6 ? 2 : 0);
+    wmf += dib;
+    put32(3);
+    put16(0);
+    return wmf;
+}
+
 } // namespace
 
 // Plain text through the escapes, code pages and fallbacks that editors write.
@@ -312,13 +343,14 @@ TEST(RtfReader, PicturesOfEachKindWithTheirSize) {
         rtf += hex(jpeg);
     }
     rtf += "}}{\\nonshppict{\\pict\\wmetafile8 0100}}f{\\pict\\pngblip 0badc0de}g";
+    rtf += "{\\pict\\wmetafile8\\picw53\\pich53\\picwgoal30\\pichgoal30 " + hex(metafileBytes()) + "}";
     // a floating picture: its shape's picture property, and a result that repeats it
     rtf += "{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn pib}{\\sv {\\pict\\pngblip " +
            hex(png) + "}}}}{\\shprslt{\\pict\\pngblip " + hex(png) + "}}}h}";
     QTextDocument doc;
     ASSERT_TRUE(readRtf(rtf, doc).ok);
     const auto images = imagesOf(doc);
-    ASSERT_EQ(images.size(), 6u); // the damaged picture and the metafile fallback are left out
+    ASSERT_EQ(images.size(), 7u); // the damaged picture and the metafile fallback are left out
     EXPECT_DOUBLE_EQ(images[0].width(), 96.0);
     EXPECT_DOUBLE_EQ(images[0].height(), 48.0);
     EXPECT_DOUBLE_EQ(images[1].width(), 2.0);
@@ -337,6 +369,11 @@ TEST(RtfReader, PicturesOfEachKindWithTheirSize) {
     EXPECT_EQ(mono.pixelColor(0, 1), QColor(Qt::white));
     const QImage jpeg = doc.resource(QTextDocument::ImageResource, QUrl(images[4].name())).value<QImage>();
     EXPECT_EQ(jpeg.size(), QSize(8, 8));
+    const QImage fromMetafile =
+        doc.resource(QTextDocument::ImageResource, QUrl(images[5].name())).value<QImage>();
+    ASSERT_EQ(fromMetafile.size(), QSize(2, 2));
+    EXPECT_EQ(fromMetafile.pixelColor(0, 0), QColor(255, 0, 0));
+    EXPECT_DOUBLE_EQ(images[5].width(), 2.0);
     QString text = doc.toPlainText();
     text.remove(QChar::ObjectReplacementCharacter);
     EXPECT_EQ(text, "abcdefgh");
