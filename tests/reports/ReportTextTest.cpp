@@ -243,3 +243,41 @@ TEST(ShippedTemplateTest, RowsGoIntoTheMarkersOwnTableOfAWordProcessorsTemplate)
         EXPECT_NE(doc.toPlainText().indexOf("MaterialEnd Glazing"), -1);
     }
 }
+
+TEST(AppendedTemplateTest, EachAppendedBlockHasItsOwnMarkersAndTheLastOneTakesTheRows) {
+    QTemporaryDir tmp;
+    const std::string block = tmp.path().toStdString() + "/Block.rtf";
+    const std::string rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Verdana;}}\\pard WOPIC\\par"
+        "\\trowd\\cellx2000\\cellx6000\\pard\\intbl WindowEnd\\cell\\cell\\row\\pard\\par}";
+    ASSERT_TRUE(platform::files::writeFileAtomic(
+        block, {reinterpret_cast<const std::uint8_t*>(rtf.data()), rtf.size()}));
+    QTextDocument doc;
+    ReportText text(doc);
+    text.beginBuild();
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    for (const char* label : {"Outer", "Vent"}) {
+        ASSERT_TRUE(text.appendTemplate(block));
+        EXPECT_TRUE(text.insertPicture("WOPIC", picture, ReportText::Occurrence::Last));
+        text.AddLineAndReplace("WindowEnd", {label, "OT1 : 1200"}, nullptr, ReportText::Occurrence::Last);
+    }
+    EXPECT_FALSE(text.appendTemplate(tmp.path().toStdString() + "/Missing.rtf"));
+    EXPECT_EQ(text.markerCount("WindowEnd"), 2);
+    EXPECT_EQ(text.markerCount("WOPIC"), 2);
+    text.removeMarker("WindowEnd");
+    text.removeMarker("WOPIC");
+    text.endBuild();
+
+    std::vector<std::vector<std::string>> tables;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (QTextTable* t = QTextCursor(b).currentTable();
+            t && QTextCursor(b).position() == t->firstPosition())
+            for (const auto& row : tableTexts(*t))
+                tables.push_back(row);
+    EXPECT_EQ(tables, (std::vector<std::vector<std::string>>{
+                          {"Outer", "OT1 : 1200"}, {"", ""}, {"Vent", "OT1 : 1200"}, {"", ""}}));
+    QString plain = doc.toPlainText();
+    EXPECT_EQ(plain.count(QChar::ObjectReplacementCharacter), 2);
+    EXPECT_FALSE(plain.contains("WOPIC"));
+}

@@ -149,7 +149,15 @@ void ReportText::trackMarkers(int from) {
 }
 
 bool ReportText::valid(const Marker& m) const {
-    return m.cursor.hasSelection() && m.cursor.selectedText() == QString::fromLatin1(m.word.c_str());
+    if (!m.cursor.hasSelection())
+        return false;
+    // Read from the paragraph: a selection that has come to span a cell
+    // boundary is simply no longer the word.
+    const int start = m.cursor.selectionStart();
+    const QTextBlock block = m_doc.findBlock(start);
+    return m.cursor.selectionEnd() - start == int(m.word.size()) &&
+           block.text().mid(start - block.position(), qsizetype(m.word.size())) ==
+               QString::fromLatin1(m.word.c_str());
 }
 
 const ReportText::Marker* ReportText::find(std::string_view word, Occurrence which) const {
@@ -227,8 +235,8 @@ void ReportText::AddLineAndReplace(std::string_view marker, const std::string& c
 }
 
 void ReportText::AddLineAndReplace(std::string_view marker, const std::vector<std::string>& cells,
-                                   const QImage* picture) {
-    const Marker* m = find(marker, Occurrence::First);
+                                   const QImage* picture, Occurrence which) {
+    const Marker* m = find(marker, which);
     if (!m)
         return;
     const QTextCursor word = m->cursor;
@@ -248,8 +256,24 @@ void ReportText::AddLineAndReplace(std::string_view marker, const std::vector<st
         return;
     }
 
-    const int row = table->cellAt(word.selectionStart()).row();
+    const QTextTableCell markerCell = table->cellAt(word.selectionStart());
+    const int row = markerCell.row();
+    const int offsetInCell = word.selectionStart() - markerCell.firstPosition();
     table->insertRows(row, 1);
+    // Rows inserted at the top of a table start where the marker's cell
+    // did: the marker is put back on its word.
+    const QTextTableCell moved = table->cellAt(row + 1, markerCell.column());
+    QTextCursor& tracked = const_cast<Marker*>(m)->cursor;
+    tracked.setPosition(moved.firstPosition() + offsetInCell);
+    tracked.setPosition(moved.firstPosition() + offsetInCell + int(m->word.size()), QTextCursor::KeepAnchor);
+    // A word just before the table has taken in the new row's start.
+    for (Marker& other : m_markers) {
+        const int start = other.cursor.selectionStart();
+        if (other.cursor.selectionEnd() - start == int(other.word.size()))
+            continue;
+        other.cursor.setPosition(start);
+        other.cursor.setPosition(start + int(other.word.size()), QTextCursor::KeepAnchor);
+    }
     // The row the marker stands in gives each column its paragraph and text
     // formats.
     std::vector<QTextTableCell> targets;

@@ -56,8 +56,10 @@ public:
     // the last column go into the last cell after a blank, so nothing is
     // lost in a table narrower than the report expects; a marker outside a
     // table gets a line of its own, the texts separated by tabs.
+    // The work order's blocks each end in their own marker: `which` picks the
+    // last one.
     void AddLineAndReplace(std::string_view marker, const std::vector<std::string>& cells,
-                           const QImage* picture = nullptr);
+                           const QImage* picture = nullptr, Occurrence which = Occurrence::First);
 
     // Puts the picture just before the marker (which stays until removed).
     bool insertPicture(std::string_view marker, const QImage& picture, Occurrence which = Occurrence::First);
