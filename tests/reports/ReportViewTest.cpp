@@ -218,6 +218,7 @@ TEST_F(ReportViewTest, AReportAsksItsParametersBuildsAndServesItsCommandsWhileOp
     view->parentWidget()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(view);
+    QCoreApplication::processEvents();
     for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_INSERTNOTE})
         EXPECT_FALSE(enabled(id)) << id;
     EXPECT_TRUE(enabled(ID_FILE_PRINT_SETUP));
