@@ -8,8 +8,10 @@
 #include <QTextTable>
 #include <gtest/gtest.h>
 
+#include "platform/bitmap/BitmapFiles.h"
 #include "platform/files/Files.h"
 #include "platform/richtext/RtfReader.h"
+#include "reports/common/ReportPrinting.h"
 #include "reports/common/ReportTemplates.h"
 #include "reports/common/ReportText.h"
 
@@ -113,4 +115,18 @@ TEST(ReportTemplatesTest, InstallingFillsOnlyWhatIsMissingAndNeverTouchesAUsersF
     EXPECT_TRUE(reports::installReportTemplates(folder));
     EXPECT_EQ(read("QuotView.rtf"), mine);
     EXPECT_FALSE(reports::installReportTemplates(folder + "missing/"));
+}
+
+TEST(ReportTemplatesTest, TheCompanysPictureHeadsTheReportsElseTheShippedOne) {
+    QTemporaryDir tmp;
+    const std::string folder = tmp.path().toStdString() + "/";
+    EXPECT_TRUE(reports::loadHeaderPicture(folder).isNull());
+    ASSERT_TRUE(reports::installReportTemplates(folder));
+    EXPECT_EQ(reports::loadHeaderPicture(folder).size(), QSize(600, 96));
+    // Company Information writes its picture in lower case.
+    QImage company(40, 10, QImage::Format_RGB32);
+    company.fill(Qt::darkBlue);
+    ASSERT_TRUE(
+        platform::bitmap::WriteDIB(folder + "company.bmp", platform::bitmap::Dib::fromImage(company, 24)));
+    EXPECT_EQ(reports::loadHeaderPicture(folder).size(), QSize(40, 10));
 }
