@@ -7,6 +7,7 @@
 #include "orders/RegisterOrderCommands.h"
 #include "platform/text/Text.h"
 #include "reports/glass/RegisterCustTypeCommand.h"
+#include "reports/view/ReportCommands.h"
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         designer::registerLibraryCommand(frame);
         reports::registerCustTypeCommand(frame);
         frame.setStartupChecks([&frame] { orders::CheckLogOnId(frame); });
+        reports::registerReportCommands(frame, frame.m_strReleaseDate);
     };
     if (!app.InitInstance(QApplication::arguments(), {}, registerCommands))
         return 0;

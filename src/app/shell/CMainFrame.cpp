@@ -179,6 +179,10 @@ QAction* CMainFrame::addCommand(QMenu* menu, int id, const QString& text) {
 void CMainFrame::buildMenus() {
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu("&File");
+    addCommand(file, ID_FILE_PRINT, "&Print...")->setShortcut(QKeySequence::Print);
+    addCommand(file, ID_FILE_PRINT_PREVIEW, "Print Pre&view");
+    addCommand(file, ID_FILE_PRINT_SETUP, "P&rint Setup...");
+    file->addSeparator();
     addCommand(file, ID_FILE_BROWSE, "&Browse")->setEnabled(true);
     file->addSeparator();
     QAction* exitAct = addCommand(file, ID_APP_EXIT, "E&xit");
@@ -207,6 +211,10 @@ void CMainFrame::buildMenus() {
     addAll(bar->addMenu("&Database"), kDatabase);
     addAll(bar->addMenu("&Orders Management"), kOrders);
     addAll(bar->addMenu("&Reports"), kReports);
+    // The commands of the report window in front.
+    QMenu* report = bar->addMenu("Report &Window");
+    addCommand(report, ID_INSERTNOTE, "Insert &Note");
+    addCommand(report, ID_SAVETOCSV, "Save to &comma seperated file");
     addAll(bar->addMenu("&Library"), kLibrary);
     addAll(bar->addMenu("&Tools"), kTools);
     QMenu* help = bar->addMenu("&Help");
