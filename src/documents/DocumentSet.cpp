@@ -65,7 +65,12 @@ bool DocumentSet::CheckAndCreateFolders() {
         *f.path = data + sep() + f.name;
 
     // A failure here is not reported: the opening below then starts the
-    // documents empty or stops.
+    // documents empty or stops. On a new account the user's data location
+    // itself may not exist yet.
+    {
+        std::error_code ec;
+        std::filesystem::create_directories(data, ec);
+    }
     platform::files::makeFolder(data);
     for (const Folder& f : folders)
         platform::files::makeFolder(*f.path);

@@ -372,3 +372,21 @@ TEST_F(StartupTest, CommandLineFileNameOpensNothingAndEmbeddingDropsTheBackgroun
     }
     CSplashWnd::EnableSplashScreen(true);
 }
+
+// On a new account the user's data location may not exist yet: the whole path
+// is made, and what the user then does is written at exit.
+TEST_F(StartupTest, ADataFolderUnderMissingFoldersIsMadeWhole) {
+    data = root + "/new/account/Brelm2024";
+    options.dataFolder = data;
+    expectAboutClosedWithOk();
+    prompter.expectMessage("Return Value : 2");
+    expectNotFound();
+    {
+        CMainFrame frame(options);
+        ASSERT_TRUE(frame.OnCreate());
+        EXPECT_TRUE(fs::is_directory(path("Order")));
+        EXPECT_TRUE(fs::exists(path("DefLib/BrelmLib.dat")));
+        frame.close();
+    }
+    EXPECT_TRUE(fs::exists(path("Order/BrelmOrd.dat")));
+}
