@@ -25,6 +25,7 @@
 #include "orders/RegisterOrderCommands.h"
 #include "platform/bitmap/BitmapFiles.h"
 #include "platform/ui/CListCtrl.h"
+#include "records/CCompanyDoc.h"
 #include "records/CFoldingDoorOrderObject.h"
 #include "records/CPatioOrderObject.h"
 #include "records/CSecGlzOrderObject.h"
@@ -175,6 +176,39 @@ TEST_F(ItemListTest, WithoutACurrentOrderItSaysSoAndStillWritesTheFile) {
     prompter.expectMessage("Load the Order First.!!!");
     CViewOrderDlg dlg(docs, lookups, kernel);
     EXPECT_EQ(dlg.DoModal(), ui::IDOK);
+    EXPECT_TRUE(fs::exists(docs.m_strOrderPath + "BrelmOrd.dat"));
+}
+
+TEST_F(ItemListTest, SendWritesTheFileSendsTheOrderWithoutANoteAndCloses) {
+    docs.m_strDataFolder = tmp.path().toStdString() + "/";
+    docs.m_pCompanyDoc = std::make_unique<CCompanyDoc>(docs.m_versions);
+    const std::string switchFolder = tmp.path().toStdString() + "/Switch/";
+    fs::create_directories(switchFolder);
+    {
+        COrderDoc target(docs.m_versions);
+        target.SetPathName(switchFolder + "BrelmOrd.dat");
+        ASSERT_TRUE(target.OnSaveDocument());
+    }
+    docs.m_pCompanyDoc->m_strSwitchOrderFolder = switchFolder;
+    order->m_strReportNote = "keep";
+    driver.expect("CViewOrderDlg", [this](ui::CDialog& d) {
+        driver.expect("CLogonIdDlg", [](ui::CDialog& l) {
+            auto* edit = l.findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr);
+            edit->setText("XYZ");
+            l.accept();
+        });
+        items(d).m_pSendButton->click();
+    });
+    CViewOrderDlg dlg(docs, lookups, kernel);
+    EXPECT_EQ(dlg.DoModal(), ui::IDOK) << "sending closes the list";
+    EXPECT_EQ(order->m_strStatus, "Quotation - Switch");
+    platform::LoadedVersions versions;
+    COrderDoc sent(versions);
+    sent.SetPathName(switchFolder + "BrelmOrd.dat");
+    ASSERT_EQ(sent.Open(), platform::CDocument::OpenResult::Ok);
+    ASSERT_EQ(sent.m_oOrderMap.size(), 1u);
+    EXPECT_EQ(sent.m_oOrderMap.Lookup("1")->m_strReportNote, "keep") << "no transfer note from the item list";
     EXPECT_TRUE(fs::exists(docs.m_strOrderPath + "BrelmOrd.dat"));
 }
 
