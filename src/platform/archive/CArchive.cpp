@@ -60,9 +60,15 @@ void CArchive::WriteUInt16(std::uint16_t v) {
     put(b, 2);
 }
 
-void CArchive::WriteInt32(std::int32_t v) { WriteUInt32(static_cast<std::uint32_t>(v)); }
-void CArchive::WriteInt16(std::int16_t v) { WriteUInt16(static_cast<std::uint16_t>(v)); }
-void CArchive::WriteByte(std::uint8_t v) { m_out.push_back(v); }
+void CArchive::WriteInt32(std::int32_t v) {
+    WriteUInt32(static_cast<std::uint32_t>(v));
+}
+void CArchive::WriteInt16(std::int16_t v) {
+    WriteUInt16(static_cast<std::uint16_t>(v));
+}
+void CArchive::WriteByte(std::uint8_t v) {
+    m_out.push_back(v);
+}
 
 void CArchive::WriteDouble(double v) {
     const auto bits = std::bit_cast<std::uint64_t>(v);
@@ -96,17 +102,30 @@ void CArchive::WriteCount(std::uint32_t count) {
     }
 }
 
-void CArchive::WriteRaw(std::span<const std::uint8_t> bytes) { put(bytes.data(), bytes.size()); }
+void CArchive::WriteRaw(std::span<const std::uint8_t> bytes) {
+    put(bytes.data(), bytes.size());
+}
 
+// The file is little-endian; on a little-endian host a block's bytes are
+// already in file order and go over in one copy.
 void CArchive::WriteInt32Block(std::span<const std::int32_t> values) {
-    m_out.reserve(m_out.size() + values.size() * 4);
-    for (std::int32_t v : values)
-        WriteInt32(v);
+    if constexpr (std::endian::native == std::endian::little) {
+        put(values.data(), values.size_bytes());
+    } else {
+        m_out.reserve(m_out.size() + values.size_bytes());
+        for (std::int32_t v : values)
+            WriteInt32(v);
+    }
 }
 
 void CArchive::WriteDoubleBlock(std::span<const double> values) {
-    for (double v : values)
-        WriteDouble(v);
+    if constexpr (std::endian::native == std::endian::little) {
+        put(values.data(), values.size_bytes());
+    } else {
+        m_out.reserve(m_out.size() + values.size_bytes());
+        for (double v : values)
+            WriteDouble(v);
+    }
 }
 
 // ---- reading -----------------------------------------------------------
@@ -126,8 +145,12 @@ std::uint16_t CArchive::ReadUInt16() {
     return static_cast<std::uint16_t>(b[0] | b[1] << 8);
 }
 
-std::int32_t CArchive::ReadInt32() { return static_cast<std::int32_t>(ReadUInt32()); }
-std::int16_t CArchive::ReadInt16() { return static_cast<std::int16_t>(ReadUInt16()); }
+std::int32_t CArchive::ReadInt32() {
+    return static_cast<std::int32_t>(ReadUInt32());
+}
+std::int16_t CArchive::ReadInt16() {
+    return static_cast<std::int16_t>(ReadUInt16());
+}
 
 std::uint8_t CArchive::ReadByte() {
     need(1);
@@ -173,18 +196,28 @@ std::uint32_t CArchive::ReadCount(std::size_t minBytesPerElement) {
     return n;
 }
 
-void CArchive::ReadRaw(std::span<std::uint8_t> out) { take(out.data(), out.size()); }
+void CArchive::ReadRaw(std::span<std::uint8_t> out) {
+    take(out.data(), out.size());
+}
 
 void CArchive::ReadInt32Block(std::span<std::int32_t> out) {
-    need(out.size() * 4);
-    for (auto& v : out)
-        v = ReadInt32();
+    if constexpr (std::endian::native == std::endian::little) {
+        take(out.data(), out.size_bytes());
+    } else {
+        need(out.size_bytes());
+        for (auto& v : out)
+            v = ReadInt32();
+    }
 }
 
 void CArchive::ReadDoubleBlock(std::span<double> out) {
-    need(out.size() * 8);
-    for (auto& v : out)
-        v = ReadDouble();
+    if constexpr (std::endian::native == std::endian::little) {
+        take(out.data(), out.size_bytes());
+    } else {
+        need(out.size_bytes());
+        for (auto& v : out)
+            v = ReadDouble();
+    }
 }
 
 void CArchive::IoIntOrDouble(double& v, std::int32_t governingVersion, std::int32_t lastIntVersion) {
@@ -239,7 +272,8 @@ std::unique_ptr<CObject> CArchive::ReadObject() {
             damaged("class " + className + " has schema " + std::to_string(schema));
         if (m_nextIndex > kMaxIndex)
             damaged("too many objects");
-        cls = &m_loadedClasses.emplace(m_nextIndex++, LoadedClass{std::move(className), factory}).first->second;
+        cls =
+            &m_loadedClasses.emplace(m_nextIndex++, LoadedClass{std::move(className), factory}).first->second;
     } else {
         std::uint32_t classIndex = 0;
         if (tag == kNullTag) {
