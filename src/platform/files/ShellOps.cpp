@@ -61,9 +61,9 @@ struct Split {
 
 Split split(const std::string& source) {
     const std::size_t slash = source.rfind('/');
-    Split s = slash == std::string::npos
-                  ? Split{std::string(1, '.'), source}
-                  : Split{slash == 0 ? std::string(1, '/') : source.substr(0, slash), source.substr(slash + 1)};
+    Split s = slash == std::string::npos ? Split{std::string(1, '.'), source}
+                                         : Split{slash == 0 ? std::string(1, '/') : source.substr(0, slash),
+                                                 source.substr(slash + 1)};
     s.wildcard = s.last.find_first_of("*?") != std::string::npos;
     return s;
 }
@@ -135,7 +135,8 @@ std::uint32_t copyEntry(const fs::path& src, const fs::path& dst) {
         std::uint32_t result = kShellOk;
         fs::directory_iterator it(src, ec);
         for (fs::directory_iterator end; !ec && it != end; it.increment(ec))
-            keepFirst(result, copyEntry(it->path(), dst / it->path().filename()));
+            if (!detail::isTemporaryName(it->path().filename().string()))
+                keepFirst(result, copyEntry(it->path(), dst / it->path().filename()));
         if (ec)
             keepFirst(result, codeFor(ec, true));
         return result;
@@ -189,7 +190,8 @@ std::uint32_t shellCopy(const std::string& source, const std::string& target) {
         return kShellErrorOnDest;
     std::uint32_t result = kShellOk;
     for (const std::string& name : *names)
-        keepFirst(result, copyEntry(fs::path(s.folder) / name, dst / name));
+        if (!detail::isTemporaryName(name))
+            keepFirst(result, copyEntry(fs::path(s.folder) / name, dst / name));
     return result;
 }
 
