@@ -187,7 +187,7 @@ TEST_F(StartupTest, APathHoldingNoDocumentIsReportedNotRead) {
     }
 }
 
-TEST_F(StartupTest, AStaleTemporaryOfADocumentGoesWhenItIsOpened) {
+TEST_F(StartupTest, AStaleTemporaryOfADocumentGoesWhenItIsOpenedOrSaved) {
     const std::string order = path("Order/BrelmOrd.dat");
     writeBytes(order,
                hex("21 00 00 00 00 00 00 00 | 00 00 | 00 00 00 00 00 00 00 00 00 00 00 00 | 00 | 00 00 "
@@ -200,18 +200,29 @@ TEST_F(StartupTest, AStaleTemporaryOfADocumentGoesWhenItIsOpened) {
     char stale[64];
     std::snprintf(stale, sizeof stale, "/BrelmOrd.dat.tmp%x-0-0", static_cast<unsigned>(gone));
     const std::string temp = path("Order") + stale;
-    writeBytes(temp, hex("21 00"));
-    ASSERT_TRUE(platform::files::setLastWriteTime(temp, std::time(nullptr) - 3600));
+    // A first save of the company file that never finished.
+    std::string companyStale = stale;
+    companyStale.replace(1, 8, "BrelmComp");
+    const std::string companyTemp = path("Company") + companyStale;
+    for (const std::string& t : {temp, companyTemp}) {
+        writeBytes(t, hex("21 00"));
+        ASSERT_TRUE(platform::files::setLastWriteTime(t, std::time(nullptr) - 3600));
+    }
     expectAboutClosedWithOk();
     expectNotFound(0, 4);
     expectNotFound(5, 7);
-    CMainFrame frame(options);
-    ASSERT_TRUE(frame.OnCreate());
-    EXPECT_FALSE(fs::exists(temp));
-    // The backup copy carries no temporary either.
-    for (const auto& e : fs::directory_iterator(path("Backup")))
-        EXPECT_TRUE(e.path().filename().string().starts_with("BrelmOrd-")) << e.path();
-    frame.docs().setNoSave();
+    {
+        CMainFrame frame(options);
+        ASSERT_TRUE(frame.OnCreate());
+        EXPECT_FALSE(fs::exists(temp));
+        EXPECT_TRUE(fs::exists(companyTemp)); // no file yet: nothing was opened
+        // The backup copy carries no temporary either.
+        for (const auto& e : fs::directory_iterator(path("Backup")))
+            EXPECT_TRUE(e.path().filename().string().starts_with("BrelmOrd-")) << e.path();
+        frame.close();
+    }
+    EXPECT_TRUE(fs::exists(path("Company/BrelmComp.dat")));
+    EXPECT_FALSE(fs::exists(companyTemp));
 }
 
 TEST_F(StartupTest, NewerOrderFileEndsWithCode18AndSavesNothing) {

@@ -174,8 +174,8 @@ TEST_F(FilesTest, WritingALinkReplacesItsTarget) {
     EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
-// A save killed before its rename leaves its temporary behind; the next save
-// or open of that file removes it, and folder copies never carry one.
+// A save killed before its rename leaves its temporary behind; clearing the
+// file's stale temporaries removes it, and folder copies never carry one.
 TEST_F(FilesTest, StaleTemporariesAreRemovedAndNeverCopied) {
     ASSERT_TRUE(files::makeFolder(at("Order")));
     write("Order/BrelmOrd.dat", "orders");
@@ -208,7 +208,7 @@ TEST_F(FilesTest, StaleTemporariesAreRemovedAndNeverCopied) {
     EXPECT_EQ(files::shellCopy(at("Order"), at("Copy")), 0u);
     EXPECT_EQ(entries("Copy"), std::vector<std::string>{"BrelmOrd.dat"});
 
-    write("Order/BrelmOrd.dat", "saved");
+    files::removeStaleTemporaries(at("Order/BrelmOrd.dat"));
     EXPECT_EQ(entries("Order"), kept);
 }
 

@@ -1,6 +1,8 @@
 #include "platform/archive/CArchive.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/archive/ClassRegistry.h"
@@ -30,15 +32,13 @@ void CArchive::damaged(const std::string& what) const {
     throw ArchiveError(what + " at byte " + std::to_string(m_pos));
 }
 
-void CArchive::need(std::size_t bytes) const {
-    if (bytes > remaining())
-        damaged("file ends early: " + std::to_string(bytes) + " bytes needed, " +
-                std::to_string(remaining()) + " left");
+void CArchive::endsEarly(std::size_t bytes) const {
+    damaged("file ends early: " + std::to_string(bytes) + " bytes needed, " + std::to_string(remaining()) +
+            " left");
 }
 
-void CArchive::put(const void* p, std::size_t n) {
-    const auto* b = static_cast<const std::uint8_t*>(p);
-    m_out.insert(m_out.end(), b, b + n);
+void CArchive::grow(std::size_t n) {
+    m_out.resize(std::max({m_out.size() * 2, m_used + n, std::size_t{256}}));
 }
 
 void CArchive::take(void* p, std::size_t n) {
@@ -67,7 +67,7 @@ void CArchive::WriteInt16(std::int16_t v) {
     WriteUInt16(static_cast<std::uint16_t>(v));
 }
 void CArchive::WriteByte(std::uint8_t v) {
-    m_out.push_back(v);
+    put(&v, 1);
 }
 
 void CArchive::WriteDouble(double v) {
@@ -112,7 +112,6 @@ void CArchive::WriteInt32Block(std::span<const std::int32_t> values) {
     if constexpr (std::endian::native == std::endian::little) {
         put(values.data(), values.size_bytes());
     } else {
-        m_out.reserve(m_out.size() + values.size_bytes());
         for (std::int32_t v : values)
             WriteInt32(v);
     }
@@ -122,7 +121,6 @@ void CArchive::WriteDoubleBlock(std::span<const double> values) {
     if constexpr (std::endian::native == std::endian::little) {
         put(values.data(), values.size_bytes());
     } else {
-        m_out.reserve(m_out.size() + values.size_bytes());
         for (double v : values)
             WriteDouble(v);
     }
@@ -221,9 +219,12 @@ void CArchive::ReadDoubleBlock(std::span<double> out) {
 }
 
 void CArchive::IoIntOrDouble(double& v, std::int32_t governingVersion, std::int32_t lastIntVersion) {
-    if (IsStoring())
-        WriteDouble(v);
-    else if (governingVersion <= lastIntVersion)
+    if (IsStoring()) {
+        if (m_writeAsLoaded && governingVersion <= lastIntVersion)
+            WriteInt32(v >= INT32_MIN && v <= INT32_MAX ? static_cast<std::int32_t>(v) : 0);
+        else
+            WriteDouble(v);
+    } else if (governingVersion <= lastIntVersion)
         v = ReadInt32();
     else
         v = ReadDouble();
@@ -232,18 +233,18 @@ void CArchive::IoIntOrDouble(double& v, std::int32_t governingVersion, std::int3
 // ---- objects -----------------------------------------------------------
 
 void CArchive::WriteObject(CObject& object) {
-    const std::string name(object.GetClassName());
+    const std::string_view name = object.GetClassName();
     auto it = m_storedClasses.find(name);
     if (it == m_storedClasses.end()) {
         if (!m_registry.contains(name))
-            throw ArchiveError("class " + name + " is not registered");
+            throw ArchiveError("class " + std::string(name) + " is not registered");
         if (name.size() > 0xFFFF)
             throw ArchiveError("class name too long");
         WriteUInt16(kNewClassTag);
         WriteUInt16(m_registry.schemaOf(name));
         WriteUInt16(static_cast<std::uint16_t>(name.size()));
         put(name.data(), name.size());
-        m_storedClasses.emplace(name, m_nextIndex++);
+        m_storedClasses.emplace(std::string(name), m_nextIndex++);
     } else if (it->second < kBigObjectTag) {
         WriteUInt16(static_cast<std::uint16_t>(kClassTag | it->second));
     } else {

@@ -48,6 +48,7 @@ CDocument::OpenResult CDocument::Open() {
 }
 
 void CDocument::LoadFromBytes(std::span<const std::uint8_t> bytes) {
+    m_sizeHint = bytes.size();
     CArchive ar(bytes, m_registry, m_versions);
     Serialize(ar);
     if (!ar.atEnd())
@@ -56,7 +57,11 @@ void CDocument::LoadFromBytes(std::span<const std::uint8_t> bytes) {
 
 std::vector<std::uint8_t> CDocument::StoreToBytes() {
     CArchive ar(m_registry, m_versions);
+    // A document is written at about the size it was read or last written;
+    // room for that keeps the buffer from being copied as it grows.
+    ar.reserve(m_sizeHint + m_sizeHint / 8);
     Serialize(ar);
+    m_sizeHint = ar.buffer().size();
     return ar.takeBuffer();
 }
 
@@ -69,6 +74,7 @@ bool CDocument::OnSaveDocument() {
         m_lastError = e.what();
         return false;
     }
+    files::removeStaleTemporaries(m_path);
     return files::writeFileAtomic(m_path, bytes, &m_lastError);
 }
 

@@ -27,8 +27,9 @@ bool writeFileAtomic(const std::string& path, std::span<const std::uint8_t> byte
 // or a device, and not one larger than the machine's memory.
 std::optional<std::vector<std::uint8_t>> readFile(const std::string& path, std::string* error = nullptr);
 
-// Removes what saves of `path` killed before they finished left behind
-// (writeFileAtomic does this itself before it writes).
+// Removes what saves of `path` killed before they finished left behind. It
+// lists the folder, so documents do it when they are opened and saved, not
+// every write (a folder copy writes thousands of files).
 void removeStaleTemporaries(const std::string& path);
 
 // A regular file (a link to one counts).

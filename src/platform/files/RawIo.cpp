@@ -119,15 +119,17 @@ std::uint64_t maxReadableBytes() {
     return memory < limit ? memory : limit;
 }
 
-int readAll(const std::string& path, std::vector<std::uint8_t>& out, std::timespec* mtime) {
-    out.clear();
+namespace {
+
+// Opens a regular file for reading; on failure no descriptor is left open.
+int openRegular(const std::string& path, int& fd, struct stat& st) {
+    fd = -1;
     if (path.empty() || hasNul(path))
         return ENOENT;
     // Without O_NONBLOCK, opening a pipe waits for a writer that never comes.
-    const int fd = retry([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
+    fd = retry([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });
     if (fd < 0)
         return errno;
-    struct stat st {};
     int err = 0;
     if (::fstat(fd, &st) != 0)
         err = errno;
@@ -135,7 +137,23 @@ int readAll(const std::string& path, std::vector<std::uint8_t>& out, std::timesp
         err = EISDIR;
     else if (!S_ISREG(st.st_mode))
         err = kNotRegularFile;
-    else if (st.st_size < 0 || static_cast<std::uint64_t>(st.st_size) > maxReadableBytes())
+    if (err) {
+        ::close(fd);
+        fd = -1;
+    }
+    return err;
+}
+
+} // namespace
+
+int readAll(const std::string& path, std::vector<std::uint8_t>& out, std::timespec* mtime) {
+    out.clear();
+    int fd = -1;
+    struct stat st {};
+    if (const int err = openRegular(path, fd, st))
+        return err;
+    int err = 0;
+    if (st.st_size < 0 || static_cast<std::uint64_t>(st.st_size) > maxReadableBytes())
         err = EFBIG;
     if (!err) {
         try {
@@ -246,7 +264,23 @@ void removeStaleTemporaries(const std::string& path) {
         ::unlink(f.c_str());
 }
 
-int writeAtomic(const std::string& target, std::span<const std::uint8_t> bytes, const std::timespec* mtime) {
+namespace {
+
+int writeAll(int fd, std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = retry([&] { return ::write(fd, bytes.data() + done, bytes.size() - done); });
+        if (n < 0)
+            return errno;
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// The temporary, rename and flush around `body`, which fills the open
+// temporary and returns 0 or an errno.
+template <class Body>
+int replaceAtomically(const std::string& target, const std::timespec* mtime, Body&& body) {
     if (target.empty() || hasNul(target))
         return ENOENT;
     if (target.back() == '/')
@@ -255,7 +289,6 @@ int writeAtomic(const std::string& target, std::span<const std::uint8_t> bytes, 
     std::string path;
     if (const int err = resolveLinks(target, path))
         return err;
-    removeStaleTemporaries(path);
     struct stat old {};
     const bool hadFile = ::stat(path.c_str(), &old) == 0;
     if (hadFile && S_ISDIR(old.st_mode))
@@ -272,17 +305,9 @@ int writeAtomic(const std::string& target, std::span<const std::uint8_t> bytes, 
     if (fd < 0)
         return EEXIST;
 
-    int err = 0;
     if (hadFile)
         ::fchmod(fd, old.st_mode & 07777);
-    std::size_t done = 0;
-    while (!err && done < bytes.size()) {
-        const ssize_t n = retry([&] { return ::write(fd, bytes.data() + done, bytes.size() - done); });
-        if (n < 0)
-            err = errno;
-        else
-            done += static_cast<std::size_t>(n);
-    }
+    int err = body(fd);
     if (!err && mtime) {
         const std::timespec times[2] = {{0, UTIME_OMIT}, *mtime};
         if (::futimens(fd, times) != 0)
@@ -301,6 +326,55 @@ int writeAtomic(const std::string& target, std::span<const std::uint8_t> bytes, 
     }
     syncFolder(folderOf(path));
     return 0;
+}
+
+// Copies `size` bytes from `in` to `out` inside the kernel where the file
+// systems allow it, else through a buffer.
+int copyContents(int in, int out, std::uint64_t size) {
+    std::uint64_t done = 0;
+    while (done < size) {
+        const ssize_t n = retry([&] {
+            return ::copy_file_range(in, nullptr, out, nullptr, static_cast<std::size_t>(size - done), 0);
+        });
+        if (n < 0) {
+            if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)
+                return errno;
+            break; // not between these file systems: the plain way below
+        }
+        if (n == 0)
+            return 0; // the source was cut short while it was copied
+        done += static_cast<std::uint64_t>(n);
+    }
+    if (done == size)
+        return 0;
+    std::vector<std::uint8_t> buf(65536);
+    for (;;) {
+        const ssize_t n = retry([&] { return ::read(in, buf.data(), buf.size()); });
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return 0;
+        if (const int err = writeAll(out, std::span(buf.data(), static_cast<std::size_t>(n))))
+            return err;
+    }
+}
+
+} // namespace
+
+int writeAtomic(const std::string& target, std::span<const std::uint8_t> bytes, const std::timespec* mtime) {
+    return replaceAtomically(target, mtime, [&](int fd) { return writeAll(fd, bytes); });
+}
+
+int copyAtomic(const std::string& source, const std::string& target) {
+    int in = -1;
+    struct stat st {};
+    if (const int err = openRegular(source, in, st))
+        return err;
+    const int err = replaceAtomically(target, &st.st_mtim, [&](int out) {
+        return copyContents(in, out, static_cast<std::uint64_t>(st.st_size));
+    });
+    ::close(in);
+    return err;
 }
 
 std::string joinPath(std::string_view folder, std::string_view name) {

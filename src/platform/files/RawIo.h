@@ -43,12 +43,16 @@ void removeStaleTemporaries(const std::string& path);
 
 // Writes a temporary file beside `path`, flushes it to disk and renames it over
 // `path`; on failure the temporary is gone and `path` is as it was. A link at
-// `path` is written through: its target gets the new contents. Stale
-// temporaries of earlier writes of `path` are removed first. With
+// `path` is written through: its target gets the new contents. With
 // `mtime`, the new file carries that last-write time. An existing file's
 // permission bits are kept.
 int writeAtomic(const std::string& path, std::span<const std::uint8_t> bytes,
                 const std::timespec* mtime = nullptr);
+
+// The regular file `source` copied to `target` as writeAtomic writes, with
+// the source's last-write time; the bytes go from file to file inside the
+// kernel where the file systems allow it.
+int copyAtomic(const std::string& source, const std::string& target);
 
 // folder + '/' + name, without doubling a separator the folder already ends with.
 std::string joinPath(std::string_view folder, std::string_view name);

@@ -105,11 +105,11 @@ std::uint32_t copyFile(const fs::path& src, const fs::path& dst) {
     std::error_code ec;
     if (fs::equivalent(src, dst, ec))
         return kShellSameFile;
-    std::vector<std::uint8_t> bytes;
-    std::timespec mtime{};
-    if (const int err = detail::readAll(src.string(), bytes, &mtime))
-        return codeFor(err, true);
-    return codeFor(detail::writeAtomic(dst.string(), bytes, &mtime), false);
+    // Only a source that cannot be opened is the source's fault.
+    const int err = detail::copyAtomic(src.string(), dst.string());
+    std::error_code readable;
+    const bool sourceSide = err && !fs::is_regular_file(src, readable);
+    return codeFor(err, sourceSide);
 }
 
 std::uint32_t copyEntry(const fs::path& src, const fs::path& dst) {
