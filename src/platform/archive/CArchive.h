@@ -53,7 +53,8 @@ public:
     // A storing archive normally writes the current layout whatever was
     // loaded. Set, it writes the layout of the versions in versions() and
     // the documents keep the version they hold: older files, as the fuzz
-    // seeds and tests of older layouts need them.
+    // seeds and tests of older layouts need them. Window designs, whose
+    // tables changed shape with their own version, are not written this way.
     void setWriteAsLoaded(bool asLoaded) { m_writeAsLoaded = asLoaded && IsStoring(); }
     bool writesAsLoaded() const { return m_writeAsLoaded; }
 
