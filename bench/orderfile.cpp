@@ -20,8 +20,7 @@ std::unique_ptr<COrderMaterialObject> line(int i) {
     return m;
 }
 
-template <class Item>
-void fillItem(Item& item, int i) {
+template <class Item> void fillItem(Item& item, int i) {
     item.m_nWidth = 1000 + i;
     item.m_nHeight = 2000;
     item.m_strSystem = "System " + std::to_string(i % 7);
@@ -104,6 +103,45 @@ void BM_ReadWriteOneDesign(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size() * 2));
 }
 BENCHMARK(BM_ReadWriteOneDesign)->Unit(benchmark::kMillisecond);
+
+// The two directions of a design apart: its tables are blocks of values,
+// which both ways should copy whole.
+std::vector<std::uint8_t>& designFile() {
+    static std::vector<std::uint8_t> bytes = [] {
+        platform::LoadedVersions v{91, 11, 33};
+        COrderDoc doc(v);
+        auto order = std::make_unique<COrderObject>();
+        order->m_oWindowMap.SetAt("1", std::make_unique<CT9Object>());
+        doc.m_oOrderMap.SetAt("1", std::move(order));
+        return doc.StoreToBytes();
+    }();
+    return bytes;
+}
+
+void BM_ReadOneDesign(benchmark::State& state) {
+    const auto& bytes = designFile();
+    for (auto _ : state) {
+        platform::LoadedVersions v{91, 11, 33};
+        COrderDoc doc(v);
+        doc.LoadFromBytes(bytes);
+        benchmark::DoNotOptimize(doc.m_oOrderMap.size());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ReadOneDesign)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteOneDesign(benchmark::State& state) {
+    const auto& bytes = designFile();
+    platform::LoadedVersions v{91, 11, 33};
+    COrderDoc doc(v);
+    doc.LoadFromBytes(bytes);
+    for (auto _ : state) {
+        auto out = doc.StoreToBytes();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_WriteOneDesign)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -80,6 +80,14 @@ std::int32_t clampOffcut(std::int64_t room) {
     return records::clampToInt32(room);
 }
 
+// A negative offcut is a cut longer than its bar, a bar nobody can cut, so it
+// never counts as wasting less than a bar that holds its cuts.
+bool replacementWastesLess(std::int64_t offcut, std::int64_t replacementOffcut) {
+    if (replacementOffcut < 0)
+        return false;
+    return offcut < 0 || clampOffcut(replacementOffcut) < clampOffcut(offcut);
+}
+
 // Whole mm; the bar length a material record gives.
 std::int32_t barOf(const CMaterialObject& material) {
     return records::truncateToInt32(material.m_dBarLength);
@@ -274,7 +282,7 @@ void BarPacking::PackMaterialCuts(const std::string& materialCode, CCuttingObjec
         std::int64_t replacementOffcut = 0;
         std::vector<std::size_t> own = trialBar(tree, a, bar, offcut);
         std::vector<std::size_t> other = trialBar(tree, a, replacementBar, replacementOffcut);
-        if (clampOffcut(replacementOffcut) < clampOffcut(offcut)) {
+        if (replacementWastesLess(offcut, replacementOffcut)) {
             for (const std::size_t i : other)
                 tree.remove(i);
             // Kept as a bar of its own when the replacement cannot take it;

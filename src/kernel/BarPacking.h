@@ -59,8 +59,9 @@ public:
     // The packing a report does for one accumulator: with a replacement for
     // `materialCode` (the material's own code; see GlassRules), each bar goes
     // to whichever bar length wastes less, the replacement's bars moving to
-    // its accumulator in `map`; without, plain first-fit at the material's
-    // bar. `replacementSetting` "NO" turns replacements off. O(n log n).
+    // its accumulator in `map`; a bar that would hold a cut longer than
+    // itself never wins. Without, plain first-fit at the material's bar. `replacementSetting` "NO" turns
+    // replacements off. O(n log n).
     void PackMaterialCuts(const std::string& materialCode, CCuttingObject& cuts, CutMap& map,
                           const std::string& replacementSetting) const;
 

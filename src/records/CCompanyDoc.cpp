@@ -8,7 +8,7 @@ CCompanyDoc::CCompanyDoc(platform::LoadedVersions& versions)
       m_strSwitchOrderFolder(std::string(records::kWindowsDataFolder) + "\\Order") {}
 
 void CCompanyDoc::Serialize(platform::CArchive& ar) {
-    if (ar.IsStoring())
+    if (ar.IsStoring() && !ar.writesAsLoaded())
         m_nVersion = records::kCompanyVersion;
     ar.Io(m_nLastCustomerNo);
     ar.Io(m_strCompanyName);

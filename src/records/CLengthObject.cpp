@@ -26,9 +26,9 @@ void CLengthObject::Serialize(platform::CArchive& ar) {
     // The cut entry grew twice; older files hold only its first slots and the
     // rest start empty.
     std::size_t stored = m_nCutEntry.size();
-    if (ar.IsLoading()) {
+    if (ar.IsLoading() || ar.writesAsLoaded())
         stored = ord < 7 ? 10 : ord < 24 ? 12 : m_nCutEntry.size();
+    if (ar.IsLoading())
         std::ranges::fill(m_nCutEntry, 0);
-    }
     ar.IoBlock(std::span(m_nCutEntry).first(stored));
 }

@@ -6,7 +6,7 @@
 CLibraryDoc::CLibraryDoc(platform::LoadedVersions& versions) : CDocument(records::recordRegistry(), versions) {}
 
 void CLibraryDoc::Serialize(platform::CArchive& ar) {
-    if (ar.IsStoring())
+    if (ar.IsStoring() && !ar.writesAsLoaded())
         m_nVersion = records::kLibraryVersion;
     ar.Io(m_nLastDesignNo);
     ar.Io(m_nVersion);

@@ -9,7 +9,7 @@ CMaterialDoc::CMaterialDoc(platform::LoadedVersions& versions)
     : CDocument(records::recordRegistry(), versions) {}
 
 void CMaterialDoc::Serialize(platform::CArchive& ar) {
-    if (ar.IsStoring())
+    if (ar.IsStoring() && !ar.writesAsLoaded())
         m_nVersion = records::kMaterialVersion;
     ar.Io(m_nVersion);
     ar.Io(m_nNextMaterialNo);

@@ -16,7 +16,7 @@ void COrderDoc::InitMergeOrdersList() {
 }
 
 void COrderDoc::Serialize(platform::CArchive& ar) {
-    if (ar.IsStoring())
+    if (ar.IsStoring() && !ar.writesAsLoaded())
         m_nVersion = records::kOrderVersion;
     ar.Io(m_nVersion);
     if (ar.IsLoading())

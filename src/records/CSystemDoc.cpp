@@ -30,7 +30,7 @@ void CSystemDoc::FixSystemNames() {
 
 // The file order differs from the member order; it is the one below.
 void CSystemDoc::Serialize(platform::CArchive& ar) {
-    if (ar.IsStoring())
+    if (ar.IsStoring() && !ar.writesAsLoaded())
         m_nVersion = records::kSystemVersion;
     ar.Io(m_nVersion);
     if (ar.IsLoading())

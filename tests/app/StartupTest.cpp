@@ -1,6 +1,11 @@
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -145,6 +150,84 @@ TEST_F(StartupTest, SecondInstanceTouchesNothing) {
         EXPECT_TRUE(frame.docs().noSave());
     }
     EXPECT_FALSE(fs::exists(data));
+}
+
+TEST_F(StartupTest, ALockThatCannotBeOpenedSaysWhatFailed) {
+    options.lockPath = root + "/missing/instance.lock";
+    prompter.expectMessage("Cannot open the lock file " + options.lockPath +
+                           ": No such file or directory.!!!");
+    {
+        CMainFrame frame(options);
+        EXPECT_FALSE(frame.OnCreate());
+        EXPECT_TRUE(frame.docs().noSave());
+    }
+    EXPECT_FALSE(fs::exists(data));
+}
+
+// A pipe would block the start for ever, a device or a file larger than
+// memory would end it; each is a file that cannot be read, nothing more.
+TEST_F(StartupTest, APathHoldingNoDocumentIsReportedNotRead) {
+    const std::string company = path("Company/BrelmComp.dat");
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+    } cases[] = {
+        {"pipe", [&] { return ::mkfifo(company.c_str(), 0644) == 0; }},
+        {"link to /dev/zero", [&] { return ::symlink("/dev/zero", company.c_str()) == 0; }},
+        {"huge file",
+         [&] { return std::ofstream(company).good() && ::truncate(company.c_str(), off_t{8} << 40) == 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(path("Company"));
+        fs::remove(company);
+        if (!c.make())
+            continue; // no sparse files here
+        expectAboutClosedWithOk();
+        prompter.expectMessage("Return Value : 2");
+        prompter.expectMessageStartingWith("Cannot read Company file " + company + " (");
+        CMainFrame frame(options);
+        EXPECT_FALSE(frame.OnCreate());
+        EXPECT_TRUE(frame.docs().noSave());
+    }
+}
+
+TEST_F(StartupTest, AStaleTemporaryOfADocumentGoesWhenItIsOpenedOrSaved) {
+    const std::string order = path("Order/BrelmOrd.dat");
+    writeBytes(order,
+               hex("21 00 00 00 00 00 00 00 | 00 00 | 00 00 00 00 00 00 00 00 00 00 00 00 | 00 | 00 00 "
+                   "00 00 | 00 00"));
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    char stale[64];
+    std::snprintf(stale, sizeof stale, "/BrelmOrd.dat.tmp%x-0-0", static_cast<unsigned>(gone));
+    const std::string temp = path("Order") + stale;
+    // A first save of the company file that never finished.
+    std::string companyStale = stale;
+    companyStale.replace(1, 8, "BrelmComp");
+    const std::string companyTemp = path("Company") + companyStale;
+    for (const std::string& t : {temp, companyTemp}) {
+        writeBytes(t, hex("21 00"));
+        ASSERT_TRUE(platform::files::setLastWriteTime(t, std::time(nullptr) - 3600));
+    }
+    expectAboutClosedWithOk();
+    expectNotFound(0, 4);
+    expectNotFound(5, 7);
+    {
+        CMainFrame frame(options);
+        ASSERT_TRUE(frame.OnCreate());
+        EXPECT_FALSE(fs::exists(temp));
+        EXPECT_TRUE(fs::exists(companyTemp)); // no file yet: nothing was opened
+        // The backup copy carries no temporary either.
+        for (const auto& e : fs::directory_iterator(path("Backup")))
+            EXPECT_TRUE(e.path().filename().string().starts_with("BrelmOrd-")) << e.path();
+        frame.close();
+    }
+    EXPECT_TRUE(fs::exists(path("Company/BrelmComp.dat")));
+    EXPECT_FALSE(fs::exists(companyTemp));
 }
 
 TEST_F(StartupTest, NewerOrderFileEndsWithCode18AndSavesNothing) {

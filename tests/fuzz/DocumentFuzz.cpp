@@ -1,6 +1,6 @@
 #include "fuzz/DocumentFuzz.h"
 
-#include <span>
+#include <algorithm>
 
 #include "platform/archive/CArchive.h"
 #include "records/CCompanyDoc.h"
@@ -13,8 +13,8 @@
 
 namespace {
 template <class Doc>
-void readAs(std::span<const std::uint8_t> bytes) {
-    platform::LoadedVersions versions;
+void readAs(std::span<const std::uint8_t> bytes, const platform::LoadedVersions& loaded) {
+    platform::LoadedVersions versions = loaded;
     Doc doc(versions);
     try {
         doc.LoadFromBytes(bytes);
@@ -24,14 +24,34 @@ void readAs(std::span<const std::uint8_t> bytes) {
     } catch (const VersionRefused&) {
     }
 }
+
+std::uint8_t framed(std::int32_t version) {
+    return static_cast<std::uint8_t>(std::clamp(version, 0, 255));
+}
 } // namespace
 
 void fuzzDocuments(const std::uint8_t* data, std::size_t size) {
-    const std::span<const std::uint8_t> bytes(data, size);
-    readAs<CCompanyDoc>(bytes);
-    readAs<CMaterialDoc>(bytes);
-    readAs<CMaterialCustDoc>(bytes);
-    readAs<CSystemDoc>(bytes);
-    readAs<COrderDoc>(bytes);
-    readAs<CLibraryDoc>(bytes);
+    std::span<const std::uint8_t> bytes(data, size);
+    platform::LoadedVersions versions;
+    if (size >= 4 && data[0] == kFuzzVersionsMark) {
+        versions = {data[1], data[2], data[3]};
+        bytes = bytes.subspan(4);
+    }
+    readAs<CCompanyDoc>(bytes, versions);
+    readAs<CMaterialDoc>(bytes, versions);
+    readAs<CMaterialCustDoc>(bytes, versions);
+    readAs<CSystemDoc>(bytes, versions);
+    readAs<COrderDoc>(bytes, versions);
+    readAs<CLibraryDoc>(bytes, versions);
+}
+
+std::vector<std::uint8_t> fuzzInput(const platform::LoadedVersions& versions,
+                                    std::span<const std::uint8_t> document) {
+    std::vector<std::uint8_t> input(4 + document.size());
+    input[0] = kFuzzVersionsMark;
+    input[1] = framed(versions.system);
+    input[2] = framed(versions.material);
+    input[3] = framed(versions.order);
+    std::copy(document.begin(), document.end(), input.begin() + 4);
+    return input;
 }

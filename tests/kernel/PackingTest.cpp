@@ -293,9 +293,11 @@ void packStepByStep(const kernel::Kernel& k, std::int32_t bar, std::int32_t repl
         const std::int32_t offcut = k.GetOffcutforSingleBarsize(bar, pos, cuts.GetCutCount(), own);
         const std::int32_t replOffcut =
             k.GetOffcutforSingleBarsize(replacementBar, pos, cuts.GetCutCount(), other);
-        pos = replOffcut < offcut ? k.RemoveReplMatforSingleBarsize(pos, replacementBar, cuts,
-                                                                    replacementCode, cuts.m_strColour, map)
-                                  : k.SetOffcutforSingleBarsize(pos, bar, cuts);
+        // A negative offcut (a cut longer than the bar) never wins.
+        const bool moveBar = replOffcut >= 0 && (offcut < 0 || replOffcut < offcut);
+        pos = moveBar ? k.RemoveReplMatforSingleBarsize(pos, replacementBar, cuts, replacementCode,
+                                                        cuts.m_strColour, map)
+                      : k.SetOffcutforSingleBarsize(pos, bar, cuts);
     }
 }
 
@@ -332,6 +334,35 @@ TEST_F(WholePackingTest, EachBarGoesToTheBarLengthThatWastesLess) {
     k.PackMaterialCuts("AL1", own, plain, "NO");
     EXPECT_EQ(own.m_aCutLengths, (Lengths{5000, 1000, 3000, 2500}));
     EXPECT_EQ(plain.size(), 1u);
+}
+
+// A bar holding a cut longer than itself cannot be cut, whatever its
+// "offcut": the cuts go to the bar length that holds them.
+TEST_F(WholePackingTest, ABarTooShortForItsCutNeverWins) {
+    struct Case {
+        const char* name;
+        std::int32_t replacementBar;
+        Lengths in, kept, moved;
+    };
+    const Case cases[] = {
+        // 5000 on the 4000 replacement would leave -1000: each stays on 6000.
+        {"shorter replacement", 4000, {5000, 5000, 5000}, {5000, 5000, 5000}, {}},
+        // 6500 and 6400 are longer than 6000 and fit 7000: both move.
+        {"longer replacement", 7000, {6500, 6400}, {}, {6500, 6400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : lookups.materials)
+            if (e.value->m_strCode == "AL7")
+                e.value->m_dBarLength = c.replacementBar;
+        lookups.colouredMaterial("AL7", kWhite, "AL7-W", c.replacementBar);
+        CutMap map;
+        CCuttingObject& cuts = material(map, c.in);
+        k.PackMaterialCuts("AL1", cuts, map, "YES");
+        EXPECT_EQ(cuts.m_aCutLengths, c.kept);
+        const CCuttingObject* repl = map.Lookup("AL7-W");
+        EXPECT_EQ(repl ? repl->m_aCutLengths : Lengths{}, c.moved);
+    }
 }
 
 TEST_F(WholePackingTest, OnePassPacksAsTheFunctionsDoOneAtATime) {

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -274,6 +276,11 @@ TEST(WriteDIB, WritesTheFileAndRefusesNullOrUnwritable) {
     EXPECT_EQ(platform::files::readFile(path).value(), dib->fileBytes());
     EXPECT_EQ(platform::bitmap::readBitmapFile(path).pixel(2, 1), qRgb(10, 20, 30));
     EXPECT_TRUE(platform::bitmap::readBitmapFile(folder + "/none.bmp").isNull());
+    // A picture name that leads to a pipe or a device shows nothing, at once.
+    ASSERT_EQ(::mkfifo((folder + "/pipe.bmp").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("/dev/zero", (folder + "/zero.bmp").c_str()), 0);
+    EXPECT_TRUE(platform::bitmap::readBitmapFile(folder + "/pipe.bmp").isNull());
+    EXPECT_TRUE(platform::bitmap::readBitmapFile(folder + "/zero.bmp").isNull());
 }
 
 TEST(IconHandleList, LoadsByExactNameThenAnyCaseAndReleases) {

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/files/Files.h"
@@ -117,6 +120,96 @@ TEST_F(FilesTest, ReadFileFailures) {
     EXPECT_NE(error.find("nothing.dat"), std::string::npos) << error;
     ASSERT_TRUE(files::makeFolder(at("folder")));
     EXPECT_FALSE(files::readFile(at("folder"), &error));
+}
+
+// Whatever sits at a document's path, reading must neither block nor end
+// the program: a pipe, a device and a file larger than memory are refused.
+TEST_F(FilesTest, OnlyRegularFilesWithinMemoryAreRead) {
+    ASSERT_EQ(::mkfifo(at("pipe").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("/dev/zero", at("zero").c_str()), 0);
+    write("huge", "");
+    const bool sparse = ::truncate(at("huge").c_str(), off_t{8} << 40) == 0;
+    write("plain", "bytes");
+    ASSERT_EQ(::symlink(at("plain").c_str(), at("link").c_str()), 0);
+
+    const struct {
+        const char* name;
+        const char* why;
+    } refused[] = {
+        {"pipe", "not a regular file"}, {"zero", "not a regular file"}, {"huge", "File too large"}};
+    for (const auto& c : refused) {
+        if (std::string(c.name) == "huge" && !sparse)
+            continue; // a file system without sparse files
+        std::string error;
+        EXPECT_FALSE(files::readFile(at(c.name), &error)) << c.name;
+        EXPECT_EQ(error, "Cannot read " + at(c.name) + ": " + c.why);
+    }
+    EXPECT_EQ(read("link"), "bytes");
+}
+
+TEST_F(FilesTest, WritingALinkReplacesItsTarget) {
+    ASSERT_TRUE(files::makeFolder(at("real")));
+    write("real/doc.dat", "old");
+    // A relative link, and a link to that link.
+    ASSERT_EQ(::symlink("real/doc.dat", at("doc.dat").c_str()), 0);
+    ASSERT_EQ(::symlink(at("doc.dat").c_str(), at("again.dat").c_str()), 0);
+    ASSERT_EQ(::chmod(at("real/doc.dat").c_str(), 0600), 0);
+
+    write("again.dat", "new");
+    struct stat st {};
+    ASSERT_EQ(::lstat(at("doc.dat").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(::lstat(at("again.dat").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(read("real/doc.dat"), "new");
+    ASSERT_EQ(::stat(at("real/doc.dat").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(entries("real"), std::vector<std::string>{"doc.dat"});
+
+    // A link whose target is not there yet: the target is made.
+    ASSERT_EQ(::symlink("real/later.dat", at("later.dat").c_str()), 0);
+    write("later.dat", "first");
+    EXPECT_EQ(read("real/later.dat"), "first");
+    ASSERT_EQ(::lstat(at("later.dat").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+// A save killed before its rename leaves its temporary behind; clearing the
+// file's stale temporaries removes it, and folder copies never carry one.
+TEST_F(FilesTest, StaleTemporariesAreRemovedAndNeverCopied) {
+    ASSERT_TRUE(files::makeFolder(at("Order")));
+    write("Order/BrelmOrd.dat", "orders");
+    // A process that has ended.
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    auto temp = [&](const char* file, unsigned pid, std::int64_t age) {
+        char name[96];
+        std::snprintf(name, sizeof name, "%s.tmp%x-0-0", file, pid);
+        write(std::string("Order/") + name, "half a file");
+        EXPECT_TRUE(files::setLastWriteTime(at(std::string("Order/") + name), now() - age));
+        return std::string(name);
+    };
+    const auto deadPid = static_cast<unsigned>(gone);
+    const auto livePid = static_cast<unsigned>(getppid());
+    temp("BrelmOrd.dat", deadPid, 3600);
+    temp("BrelmOrd.dat", livePid + 0x100000, 2 * 86400); // abandoned, whoever made it
+    std::vector<std::string> kept = {
+        "BrelmOrd.dat", temp("BrelmOrd.dat", deadPid + 0x100000, 0), // may still be written to
+        temp("BrelmOrd.dat", livePid, 3600),                         // its process is still there
+        temp("Other.dat", deadPid, 3600),                            // another file's
+    };
+    std::sort(kept.begin(), kept.end());
+
+    EXPECT_EQ(files::shellCopy(at("Order/*.*"), at("Backup")), 0u);
+    EXPECT_EQ(entries("Backup"), std::vector<std::string>{"BrelmOrd.dat"});
+    EXPECT_EQ(files::shellCopy(at("Order"), at("Copy")), 0u);
+    EXPECT_EQ(entries("Copy"), std::vector<std::string>{"BrelmOrd.dat"});
+
+    files::removeStaleTemporaries(at("Order/BrelmOrd.dat"));
+    EXPECT_EQ(entries("Order"), kept);
 }
 
 TEST_F(FilesTest, MakeFolderIsOneLevel) {

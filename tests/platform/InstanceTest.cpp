@@ -44,6 +44,7 @@ TEST_F(SingleInstanceGuardTest, OnlyOneGuardHoldsTheLockUntilReleased) {
     EXPECT_TRUE(first.tryAcquire(lockPath())); // held already
     EXPECT_FALSE(second.tryAcquire(lockPath()));
     EXPECT_FALSE(second.isHeld());
+    EXPECT_EQ(second.lastError(), ""); // held by another: nothing failed
     EXPECT_FALSE(otherProcessCanLock());
 
     first.release();
@@ -106,13 +107,16 @@ TEST_F(SingleInstanceGuardTest, ProgramsWeStartDoNotInheritTheLock) {
 
 TEST_F(SingleInstanceGuardTest, AnUnusableLockFileIsRefused) {
     platform::SingleInstanceGuard guard;
-    EXPECT_FALSE(guard.tryAcquire(platform::toAnsi(m_dir.filePath("missing/Vastrel22.lock"))));
+    const std::string missing = platform::toAnsi(m_dir.filePath("missing/Vastrel22.lock"));
+    EXPECT_FALSE(guard.tryAcquire(missing));
     EXPECT_FALSE(guard.isHeld());
+    EXPECT_EQ(guard.lastError(), "Cannot open the lock file " + missing + ": No such file or directory");
 
     // A link planted in place of the lock file is not followed.
     const QString target = m_dir.filePath("elsewhere");
     ASSERT_TRUE(QFile::link(target, m_dir.filePath("Vastrel22.lock")));
     EXPECT_FALSE(guard.tryAcquire(lockPath()));
+    EXPECT_NE(guard.lastError(), "");
     EXPECT_FALSE(QFile::exists(target));
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/archive/CArchive.h"
 #include "records/CCompanyDoc.h"
 #include "records/CLibraryDoc.h"
 #include "records/CMaterialCustDoc.h"
@@ -10,6 +11,7 @@
 #include "records/COrderDoc.h"
 #include "records/CSystemDoc.h"
 #include "records/CSystemObject.h"
+#include "records/RecordRegistry.h"
 #include "records/VersionRefused.h"
 #include "support/Hex.h"
 
@@ -313,4 +315,39 @@ TEST(MaterialDoc, VersionFourFileGetsTheSevenColoursAndWritesAsEleven) {
     EXPECT_EQ(v.material, 11);
     EXPECT_EQ(back.m_oMaterialMap.Lookup("1")->m_oColourMap.size(), 7u);
     EXPECT_EQ(back.StoreToBytes(), out);
+}
+
+namespace {
+template <class Doc> std::vector<std::uint8_t> writtenAsLoaded(Doc& doc, platform::LoadedVersions& v) {
+    platform::CArchive ar(records::recordRegistry(), v);
+    ar.setWriteAsLoaded(true);
+    doc.Serialize(ar);
+    return ar.takeBuffer();
+}
+} // namespace
+
+// Older layouts are written only for the fuzzer's seeds, but they must be
+// the layouts older files really have.
+TEST(WriteAsLoaded, AnOldFileComesBackByteForByte) {
+    const char* const company = "00 00 00 00 | 00 00 00 00 00 | 01 00 00 00 | 00 | 00 00";
+    const char* const materials[] = {"06 00 00 00 | 0C 00 00 00 | 00 00",
+                                     "07 00 00 00 | 0C 00 00 00 | 8A 13 00 00 | 00 00"};
+    std::vector<std::vector<std::uint8_t>> systems;
+    for (std::int32_t v : {1, 2, 20, 35, 41, 54, 70, 84, 89, 91})
+        systems.push_back(systemFile(v));
+
+    platform::LoadedVersions v;
+    CCompanyDoc comp(v);
+    comp.LoadFromBytes(hex(company));
+    EXPECT_EQ(writtenAsLoaded(comp, v), hex(company));
+    for (const char* m : materials) {
+        CMaterialDoc doc(v);
+        doc.LoadFromBytes(hex(m));
+        EXPECT_EQ(writtenAsLoaded(doc, v), hex(m)) << m;
+    }
+    for (const auto& bytes : systems) {
+        CSystemDoc doc(v);
+        doc.LoadFromBytes(bytes);
+        EXPECT_EQ(writtenAsLoaded(doc, v), bytes) << v.system;
+    }
 }

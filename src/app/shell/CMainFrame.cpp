@@ -281,7 +281,9 @@ bool CMainFrame::OnCreate() {
     const std::string lockPath =
         m_options.lockPath.empty() ? platform::SingleInstanceGuard::defaultLockPath() : m_options.lockPath;
     if (!m_instance.tryAcquire(lockPath)) {
-        ui::prompter().message("Brelm2024 Already Open!!!");
+        // Only a lock another copy holds means the program is open already.
+        const std::string& failure = m_instance.lastError();
+        ui::prompter().message(failure.empty() ? std::string("Brelm2024 Already Open!!!") : failure + ".!!!");
         m_docs.setNoSave();
         return false;
     }

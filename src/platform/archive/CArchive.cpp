@@ -1,6 +1,8 @@
 #include "platform/archive/CArchive.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/archive/ClassRegistry.h"
@@ -30,15 +32,13 @@ void CArchive::damaged(const std::string& what) const {
     throw ArchiveError(what + " at byte " + std::to_string(m_pos));
 }
 
-void CArchive::need(std::size_t bytes) const {
-    if (bytes > remaining())
-        damaged("file ends early: " + std::to_string(bytes) + " bytes needed, " +
-                std::to_string(remaining()) + " left");
+void CArchive::endsEarly(std::size_t bytes) const {
+    damaged("file ends early: " + std::to_string(bytes) + " bytes needed, " + std::to_string(remaining()) +
+            " left");
 }
 
-void CArchive::put(const void* p, std::size_t n) {
-    const auto* b = static_cast<const std::uint8_t*>(p);
-    m_out.insert(m_out.end(), b, b + n);
+void CArchive::grow(std::size_t n) {
+    m_out.resize(std::max({m_out.size() * 2, m_used + n, std::size_t{256}}));
 }
 
 void CArchive::take(void* p, std::size_t n) {
@@ -60,9 +60,15 @@ void CArchive::WriteUInt16(std::uint16_t v) {
     put(b, 2);
 }
 
-void CArchive::WriteInt32(std::int32_t v) { WriteUInt32(static_cast<std::uint32_t>(v)); }
-void CArchive::WriteInt16(std::int16_t v) { WriteUInt16(static_cast<std::uint16_t>(v)); }
-void CArchive::WriteByte(std::uint8_t v) { m_out.push_back(v); }
+void CArchive::WriteInt32(std::int32_t v) {
+    WriteUInt32(static_cast<std::uint32_t>(v));
+}
+void CArchive::WriteInt16(std::int16_t v) {
+    WriteUInt16(static_cast<std::uint16_t>(v));
+}
+void CArchive::WriteByte(std::uint8_t v) {
+    put(&v, 1);
+}
 
 void CArchive::WriteDouble(double v) {
     const auto bits = std::bit_cast<std::uint64_t>(v);
@@ -96,17 +102,28 @@ void CArchive::WriteCount(std::uint32_t count) {
     }
 }
 
-void CArchive::WriteRaw(std::span<const std::uint8_t> bytes) { put(bytes.data(), bytes.size()); }
+void CArchive::WriteRaw(std::span<const std::uint8_t> bytes) {
+    put(bytes.data(), bytes.size());
+}
 
+// The file is little-endian; on a little-endian host a block's bytes are
+// already in file order and go over in one copy.
 void CArchive::WriteInt32Block(std::span<const std::int32_t> values) {
-    m_out.reserve(m_out.size() + values.size() * 4);
-    for (std::int32_t v : values)
-        WriteInt32(v);
+    if constexpr (std::endian::native == std::endian::little) {
+        put(values.data(), values.size_bytes());
+    } else {
+        for (std::int32_t v : values)
+            WriteInt32(v);
+    }
 }
 
 void CArchive::WriteDoubleBlock(std::span<const double> values) {
-    for (double v : values)
-        WriteDouble(v);
+    if constexpr (std::endian::native == std::endian::little) {
+        put(values.data(), values.size_bytes());
+    } else {
+        for (double v : values)
+            WriteDouble(v);
+    }
 }
 
 // ---- reading -----------------------------------------------------------
@@ -126,8 +143,12 @@ std::uint16_t CArchive::ReadUInt16() {
     return static_cast<std::uint16_t>(b[0] | b[1] << 8);
 }
 
-std::int32_t CArchive::ReadInt32() { return static_cast<std::int32_t>(ReadUInt32()); }
-std::int16_t CArchive::ReadInt16() { return static_cast<std::int16_t>(ReadUInt16()); }
+std::int32_t CArchive::ReadInt32() {
+    return static_cast<std::int32_t>(ReadUInt32());
+}
+std::int16_t CArchive::ReadInt16() {
+    return static_cast<std::int16_t>(ReadUInt16());
+}
 
 std::uint8_t CArchive::ReadByte() {
     need(1);
@@ -173,24 +194,37 @@ std::uint32_t CArchive::ReadCount(std::size_t minBytesPerElement) {
     return n;
 }
 
-void CArchive::ReadRaw(std::span<std::uint8_t> out) { take(out.data(), out.size()); }
+void CArchive::ReadRaw(std::span<std::uint8_t> out) {
+    take(out.data(), out.size());
+}
 
 void CArchive::ReadInt32Block(std::span<std::int32_t> out) {
-    need(out.size() * 4);
-    for (auto& v : out)
-        v = ReadInt32();
+    if constexpr (std::endian::native == std::endian::little) {
+        take(out.data(), out.size_bytes());
+    } else {
+        need(out.size_bytes());
+        for (auto& v : out)
+            v = ReadInt32();
+    }
 }
 
 void CArchive::ReadDoubleBlock(std::span<double> out) {
-    need(out.size() * 8);
-    for (auto& v : out)
-        v = ReadDouble();
+    if constexpr (std::endian::native == std::endian::little) {
+        take(out.data(), out.size_bytes());
+    } else {
+        need(out.size_bytes());
+        for (auto& v : out)
+            v = ReadDouble();
+    }
 }
 
 void CArchive::IoIntOrDouble(double& v, std::int32_t governingVersion, std::int32_t lastIntVersion) {
-    if (IsStoring())
-        WriteDouble(v);
-    else if (governingVersion <= lastIntVersion)
+    if (IsStoring()) {
+        if (m_writeAsLoaded && governingVersion <= lastIntVersion)
+            WriteInt32(v >= INT32_MIN && v <= INT32_MAX ? static_cast<std::int32_t>(v) : 0);
+        else
+            WriteDouble(v);
+    } else if (governingVersion <= lastIntVersion)
         v = ReadInt32();
     else
         v = ReadDouble();
@@ -199,18 +233,18 @@ void CArchive::IoIntOrDouble(double& v, std::int32_t governingVersion, std::int3
 // ---- objects -----------------------------------------------------------
 
 void CArchive::WriteObject(CObject& object) {
-    const std::string name(object.GetClassName());
+    const std::string_view name = object.GetClassName();
     auto it = m_storedClasses.find(name);
     if (it == m_storedClasses.end()) {
         if (!m_registry.contains(name))
-            throw ArchiveError("class " + name + " is not registered");
+            throw ArchiveError("class " + std::string(name) + " is not registered");
         if (name.size() > 0xFFFF)
             throw ArchiveError("class name too long");
         WriteUInt16(kNewClassTag);
         WriteUInt16(m_registry.schemaOf(name));
         WriteUInt16(static_cast<std::uint16_t>(name.size()));
         put(name.data(), name.size());
-        m_storedClasses.emplace(name, m_nextIndex++);
+        m_storedClasses.emplace(std::string(name), m_nextIndex++);
     } else if (it->second < kBigObjectTag) {
         WriteUInt16(static_cast<std::uint16_t>(kClassTag | it->second));
     } else {
@@ -239,7 +273,8 @@ std::unique_ptr<CObject> CArchive::ReadObject() {
             damaged("class " + className + " has schema " + std::to_string(schema));
         if (m_nextIndex > kMaxIndex)
             damaged("too many objects");
-        cls = &m_loadedClasses.emplace(m_nextIndex++, LoadedClass{std::move(className), factory}).first->second;
+        cls =
+            &m_loadedClasses.emplace(m_nextIndex++, LoadedClass{std::move(className), factory}).first->second;
     } else {
         std::uint32_t classIndex = 0;
         if (tag == kNullTag) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <span>
@@ -49,10 +50,18 @@ public:
     LoadedVersions& versions() { return m_versions; }
     const ClassRegistry& registry() const { return m_registry; }
 
+    // A storing archive normally writes the current layout whatever was
+    // loaded. Set, it writes the layout of the versions in versions() and
+    // the documents keep the version they hold: older files, as the fuzz
+    // seeds and tests of older layouts need them. Window designs, whose
+    // tables changed shape with their own version, are not written this way.
+    void setWriteAsLoaded(bool asLoaded) { m_writeAsLoaded = asLoaded && IsStoring(); }
+    bool writesAsLoaded() const { return m_writeAsLoaded; }
+
     // A field guarded by "> threshold": always written, read only when the
     // governing version is strictly above the threshold.
     bool Above(std::int32_t governingVersion, std::int32_t threshold) const {
-        return IsStoring() || governingVersion > threshold;
+        return (IsStoring() && !m_writeAsLoaded) || governingVersion > threshold;
     }
 
     // ---- primitives --------------------------------------------------
@@ -100,8 +109,7 @@ public:
     // Reads a complete object reference with its new object. Null tags and
     // back-references never occur in our files and are damage.
     std::unique_ptr<CObject> ReadObject();
-    template <class T>
-    std::unique_ptr<T> ReadObjectOf() {
+    template <class T> std::unique_ptr<T> ReadObjectOf() {
         std::unique_ptr<CObject> obj = ReadObject();
         if (auto* typed = dynamic_cast<T*>(obj.get())) {
             obj.release();
@@ -115,8 +123,20 @@ public:
     }
 
     // ---- buffer ------------------------------------------------------
-    const std::vector<std::uint8_t>& buffer() const { return m_out; }
-    std::vector<std::uint8_t> takeBuffer() { return std::move(m_out); }
+    // Room for a file of about this size, so that the buffer grows once.
+    void reserve(std::size_t bytes) {
+        if (bytes > m_out.size())
+            m_out.resize(bytes);
+    }
+    const std::vector<std::uint8_t>& buffer() const {
+        m_out.resize(m_used);
+        return m_out;
+    }
+    std::vector<std::uint8_t> takeBuffer() {
+        m_out.resize(m_used);
+        m_used = 0;
+        return std::move(m_out);
+    }
     std::size_t position() const { return m_pos; }
     std::size_t remaining() const { return m_in.size() - m_pos; }
     bool atEnd() const { return m_pos == m_in.size(); }
@@ -124,23 +144,43 @@ public:
     std::uint32_t nextIndex() const { return m_nextIndex; }
 
 private:
-    void need(std::size_t bytes) const;
-    void put(const void* p, std::size_t n);
+    // Inline: every value read asks, and the answer is almost always yes.
+    void need(std::size_t bytes) const {
+        if (bytes > remaining())
+            endsEarly(bytes);
+    }
+    [[noreturn]] void endsEarly(std::size_t bytes) const;
+    // The buffer is kept at its allocated length and m_used marks the end of
+    // what was written, so that a value goes in with one copy.
+    void put(const void* p, std::size_t n) {
+        if (m_out.size() - m_used < n)
+            grow(n);
+        std::memcpy(m_out.data() + m_used, p, n);
+        m_used += n;
+    }
+    void grow(std::size_t n);
     void take(void* p, std::size_t n);
     [[noreturn]] void damaged(const std::string& what) const;
 
     Mode m_mode;
+    bool m_writeAsLoaded = false;
     const ClassRegistry& m_registry;
     LoadedVersions& m_versions;
 
-    std::vector<std::uint8_t> m_out;
+    mutable std::vector<std::uint8_t> m_out;
+    std::size_t m_used = 0;
     std::span<const std::uint8_t> m_in;
     std::size_t m_pos = 0;
 
     std::uint32_t m_nextIndex = 1;
     // Storing: class name -> its index. Loading: index -> class name (empty
     // for indices taken by objects).
-    std::unordered_map<std::string, std::uint32_t> m_storedClasses;
+    // Looked up by the class's own name without making a string of it.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>> m_storedClasses;
     struct LoadedClass {
         std::string name;
         const std::function<std::unique_ptr<CObject>()>* factory;

@@ -1,6 +1,7 @@
 #include "platform/bitmap/BitmapFiles.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/files/Files.h"
 
@@ -52,11 +53,16 @@ bool WriteDIB(const std::string& path, const std::optional<Dib>& dib) {
 }
 
 QImage readBitmapFile(const std::string& path) {
-    const std::optional<std::vector<std::uint8_t>> bytes = files::readFile(path);
-    if (!bytes)
+    // A picture too big for memory is a picture we cannot show, nothing worse.
+    try {
+        const std::optional<std::vector<std::uint8_t>> bytes = files::readFile(path);
+        if (!bytes)
+            return {};
+        const std::optional<Dib> dib = Dib::fromFileBytes(*bytes);
+        return dib ? dib->toImage() : QImage();
+    } catch (const std::bad_alloc&) {
         return {};
-    const std::optional<Dib> dib = Dib::fromFileBytes(*bytes);
-    return dib ? dib->toImage() : QImage();
+    }
 }
 
 } // namespace platform::bitmap

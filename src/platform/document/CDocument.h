@@ -32,7 +32,8 @@ public:
     bool OnOpenDocument() { return Open() == OpenResult::Ok; }
     // A new document holds what its constructor set.
     bool OnNewDocument() { return true; }
-    // Writes the whole file or nothing: temporary file, then rename.
+    // Writes the whole file or nothing: temporary file, then rename. Open
+    // and save both clear what earlier saves killed half-way left behind.
     bool OnSaveDocument();
     void OnCloseDocument() {}
 
@@ -55,6 +56,7 @@ private:
     LoadedVersions& m_versions;
     std::string m_path;
     std::string m_lastError;
+    std::size_t m_sizeHint = 0;
 };
 
 } // namespace platform

@@ -13,7 +13,7 @@ namespace {
 
 void setError(std::string* error, const char* what, const std::string& path, int err) {
     if (error)
-        *error = std::string(what) + " " + path + ": " + std::strerror(err);
+        *error = std::string(what) + " " + path + ": " + detail::errorText(err);
 }
 
 bool statPath(const std::string& path, struct stat& st) {
@@ -36,6 +36,10 @@ std::optional<std::vector<std::uint8_t>> readFile(const std::string& path, std::
         return std::nullopt;
     }
     return bytes;
+}
+
+void removeStaleTemporaries(const std::string& path) {
+    detail::removeStaleTemporaries(path);
 }
 
 bool fileExists(const std::string& path) {

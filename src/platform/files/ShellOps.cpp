@@ -61,9 +61,9 @@ struct Split {
 
 Split split(const std::string& source) {
     const std::size_t slash = source.rfind('/');
-    Split s = slash == std::string::npos
-                  ? Split{std::string(1, '.'), source}
-                  : Split{slash == 0 ? std::string(1, '/') : source.substr(0, slash), source.substr(slash + 1)};
+    Split s = slash == std::string::npos ? Split{std::string(1, '.'), source}
+                                         : Split{slash == 0 ? std::string(1, '/') : source.substr(0, slash),
+                                                 source.substr(slash + 1)};
     s.wildcard = s.last.find_first_of("*?") != std::string::npos;
     return s;
 }
@@ -105,11 +105,11 @@ std::uint32_t copyFile(const fs::path& src, const fs::path& dst) {
     std::error_code ec;
     if (fs::equivalent(src, dst, ec))
         return kShellSameFile;
-    std::vector<std::uint8_t> bytes;
-    std::timespec mtime{};
-    if (const int err = detail::readAll(src.string(), bytes, &mtime))
-        return codeFor(err, true);
-    return codeFor(detail::writeAtomic(dst.string(), bytes, &mtime), false);
+    // Only a source that cannot be opened is the source's fault.
+    const int err = detail::copyAtomic(src.string(), dst.string());
+    std::error_code readable;
+    const bool sourceSide = err && !fs::is_regular_file(src, readable);
+    return codeFor(err, sourceSide);
 }
 
 std::uint32_t copyEntry(const fs::path& src, const fs::path& dst) {
@@ -135,7 +135,8 @@ std::uint32_t copyEntry(const fs::path& src, const fs::path& dst) {
         std::uint32_t result = kShellOk;
         fs::directory_iterator it(src, ec);
         for (fs::directory_iterator end; !ec && it != end; it.increment(ec))
-            keepFirst(result, copyEntry(it->path(), dst / it->path().filename()));
+            if (!detail::isTemporaryName(it->path().filename().string()))
+                keepFirst(result, copyEntry(it->path(), dst / it->path().filename()));
         if (ec)
             keepFirst(result, codeFor(ec, true));
         return result;
@@ -189,7 +190,8 @@ std::uint32_t shellCopy(const std::string& source, const std::string& target) {
         return kShellErrorOnDest;
     std::uint32_t result = kShellOk;
     for (const std::string& name : *names)
-        keepFirst(result, copyEntry(fs::path(s.folder) / name, dst / name));
+        if (!detail::isTemporaryName(name))
+            keepFirst(result, copyEntry(fs::path(s.folder) / name, dst / name));
     return result;
 }
 

@@ -28,7 +28,8 @@ inline constexpr std::size_t kShellMaxPath = 509;
 // replaced, each through a temporary file so that a failed copy leaves the old
 // one whole. Every copied file keeps its last-write time; folders are copied
 // with everything in them. After a failure the remaining entries are still
-// copied and the first failure is returned.
+// copied and the first failure is returned. The temporaries of saves still
+// running, or killed before they finished, are not copied.
 std::uint32_t shellCopy(const std::string& source, const std::string& target);
 
 // Deletes at once (no recycle bin) a file, a folder with everything in it, or

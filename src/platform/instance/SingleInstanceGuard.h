@@ -27,6 +27,9 @@ public:
     bool tryAcquire(const std::string& lockFilePath);
     void release();
     bool isHeld() const;
+    // After a refused tryAcquire: empty when another holder has the lock,
+    // else what failed ("Cannot open the lock file <path>: <reason>").
+    const std::string& lastError() const { return m_error; }
 
     // Vastrel22.lock in the user's runtime folder, or in the temporary folder
     // when there is none.
@@ -34,6 +37,7 @@ public:
 
 private:
     std::string m_path;
+    std::string m_error;
 #ifdef _WIN32
     std::unique_ptr<QLockFile> m_lock;
 #else

@@ -14,12 +14,16 @@ std::string Format(const char* fmt, ...) {
 }
 
 std::string FormatV(const char* fmt, va_list args) {
+    // Most texts are short: one pass into a buffer on the stack.
+    char small[256];
     va_list probe;
     va_copy(probe, args);
-    const int needed = std::vsnprintf(nullptr, 0, fmt, probe);
+    const int needed = std::vsnprintf(small, sizeof small, fmt, probe);
     va_end(probe);
     if (needed <= 0)
         return {};
+    if (static_cast<std::size_t>(needed) < sizeof small)
+        return std::string(small, static_cast<std::size_t>(needed));
     std::string out(static_cast<std::size_t>(needed), '\0');
     va_list write;
     va_copy(write, args);
