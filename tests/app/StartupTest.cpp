@@ -215,7 +215,7 @@ TEST_F(StartupTest, AStaleTemporaryOfADocumentGoesWhenItIsOpenedOrSaved) {
     }
     expectAboutClosedWithOk();
     expectNotFound(0, 4);
-    expectNotFound(5, 7);
+    expectNotFound(5, std::size(kDocFiles));
     {
         CMainFrame frame(options);
         ASSERT_TRUE(frame.OnCreate());
