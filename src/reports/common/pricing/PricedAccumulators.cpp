@@ -70,7 +70,9 @@ void PricedAccumulators::addLength(const std::string& code, double length, std::
     CCuttingObject* cut = m_cuts.Lookup(m.code);
     if (!cut && m.inPieces != 0) {
         noteOnce(m_problems, "Piece found in Length : ", code, m.description.value_or(std::string()));
-        addPiecesIn(m.code, static_cast<double>(count) * m.quantity, {}, m_colour);
+        // Counted under its own code: resolving the coloured code a second
+        // time would find no material and lose the pieces.
+        addPiecesIn(code, static_cast<double>(count) * m.quantity, {}, m_colour);
         return;
     }
     const auto stamp = [&](CCuttingObject& c, std::int32_t times) {

@@ -359,9 +359,10 @@ bool ProductTakeOff::CalculatePatio(const CPatioOrderObject& item) {
         m_sink.addLabour("P Additional Labour", item.m_dAddLabour, q, "Qty");
     addCill(item.m_nCillThk, item.m_strCillMaterial, W + item.m_dCillWidthAdd, "P", s.m_dCillLabour, q);
 
+    // Panel i's letter follows the count and the group digit (or "-").
     const auto letter = [&](std::int32_t i) {
-        return static_cast<std::size_t>(i) < style.size() ? std::string(1, style[static_cast<std::size_t>(i)])
-                                                          : std::string();
+        const auto at = static_cast<std::size_t>(i) + 1;
+        return at < style.size() ? std::string(1, style[at]) : std::string();
     };
     const double gw = k.GetPDefEqualGlassWidth(style, W, s);
     const double gh = k.GetPGlassHeight(H1, s);
