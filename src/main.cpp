@@ -5,6 +5,7 @@
 #include "orders/RegisterOrderCommands.h"
 #include "platform/text/Text.h"
 #include "reports/glass/RegisterCustTypeCommand.h"
+#include "reports/view/ReportCommands.h"
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         orders::registerOrderCommands(frame);
         databases::registerDatabaseCommands(frame);
         reports::registerCustTypeCommand(frame);
+        reports::registerReportCommands(frame, frame.m_strReleaseDate);
     };
     if (!app.InitInstance(QApplication::arguments(), {}, registerCommands))
         return 0;

@@ -3,6 +3,11 @@
 // Command ids of the menus and toolbars, as the earlier program numbered them.
 enum Command : int {
     ID_FILE_BROWSE = 32798,
+    ID_FILE_PRINT = 57607,
+    ID_FILE_PRINT_PREVIEW = 57609,
+    ID_FILE_PRINT_SETUP = 57606,
+    ID_INSERTNOTE = 32809,
+    ID_SAVETOCSV = 32785,
     ID_APP_EXIT = 57665,
     ID_COMPANYINFORMATION = 32773,
     ID_MATERIALDATABASE = 32775,

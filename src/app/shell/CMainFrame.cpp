@@ -183,6 +183,10 @@ QAction* CMainFrame::addCommand(QMenu* menu, int id, const QString& text, const 
 void CMainFrame::buildMenus() {
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu("&File");
+    addCommand(file, ID_FILE_PRINT, "&Print...", "", 0)->setShortcut(QKeySequence::Print);
+    addCommand(file, ID_FILE_PRINT_PREVIEW, "Print Pre&view", "", 0);
+    addCommand(file, ID_FILE_PRINT_SETUP, "P&rint Setup...", "", 0);
+    file->addSeparator();
     addCommand(file, ID_FILE_BROWSE, "&Browse", "", 0)->setEnabled(true);
     file->addSeparator();
     addCommand(file, ID_APP_EXIT, "E&xit", "", 0)->setEnabled(true);
@@ -209,6 +213,10 @@ void CMainFrame::buildMenus() {
     addAll(bar->addMenu("&Database"), kDatabase);
     addAll(bar->addMenu("&Orders Management"), kOrders);
     addAll(bar->addMenu("&Reports"), kReports);
+    // The commands of the report window in front.
+    QMenu* report = bar->addMenu("Report &Window");
+    addCommand(report, ID_INSERTNOTE, "Insert &Note", "", 0);
+    addCommand(report, ID_SAVETOCSV, "Save to comma seperated file", "", 0);
     addAll(bar->addMenu("&Library"), kLibrary);
     addAll(bar->addMenu("&Tools"), kTools);
     QMenu* help = bar->addMenu("&Help");

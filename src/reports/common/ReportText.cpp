@@ -1,0 +1,310 @@
+#include "reports/common/ReportText.h"
+
+#include <algorithm>
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextTable>
+#include <QUrl>
+
+#include "platform/richtext/RtfReader.h"
+#include "platform/text/Ansi.h"
+
+namespace reports {
+
+namespace {
+
+QString reportString(const std::string& text) {
+    QString s = platform::fromAnsi(text);
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+QTextCursor endOf(QTextDocument& doc) {
+    QTextCursor c(&doc);
+    c.movePosition(QTextCursor::End);
+    return c;
+}
+
+// The format of the word's first character.
+QTextCharFormat formatAt(const QTextCursor& word) {
+    QTextCursor c(word.document());
+    c.setPosition(word.selectionStart() + 1);
+    return c.charFormat();
+}
+
+// Pictures of a template read on its own go along with its text.
+void copyPictures(const QTextDocument& from, QTextDocument& to) {
+    for (QTextBlock b = from.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!f.isImageFormat())
+                continue;
+            const QUrl name(f.toImageFormat().name());
+            const QVariant image = from.resource(QTextDocument::ImageResource, name);
+            if (image.isValid())
+                to.addResource(QTextDocument::ImageResource, name, image);
+        }
+}
+
+} // namespace
+
+const std::vector<std::string_view>& ReportText::vocabulary() {
+    static const std::vector<std::string_view> words = {
+        "CNAME",     "CREF",    "CNOTE",       "CADDRESS",  "CSNOTE",   "RPTNOTE",   "GTOTAL",
+        "DISCP",     "DTOTAL",  "FTOTAL",      "GTOT",      "DTOT",     "FTOT",      "EXTOT",
+        "ETOT",      "PTOT",    "LBTOT",       "GLTOT",     "BBDESC",   "BBTOT",     "DDESC",
+        "TYPE",      "TOTUWIN", "MaterialEnd", "LabourEnd", "GlassEnd", "ExtMatEnd", "ExtraMaterialEnd",
+        "WindowEnd", "UVEnd",   "LABEL",       "WOPIC",
+    };
+    return words;
+}
+
+ReportText::ReportText(QTextDocument& document) : m_doc(document) {}
+
+void ReportText::clear() {
+    m_markers.clear();
+    m_doc.clear();
+}
+
+bool ReportText::loadTemplate(const std::string& path) {
+    m_markers.clear();
+    const richtext::RtfReadResult read = richtext::readRtfFile(path, m_doc);
+    if (!read.ok)
+        m_doc.clear();
+    trackMarkers(0);
+    return read.ok;
+}
+
+bool ReportText::appendTemplate(const std::string& path) {
+    QTextDocument copy;
+    if (!richtext::readRtfFile(path, copy).ok)
+        return false;
+    copyPictures(copy, m_doc);
+    QTextCursor end = endOf(m_doc);
+    const int from = end.position();
+    end.insertFragment(QTextDocumentFragment(&copy));
+    trackMarkers(from);
+    return true;
+}
+
+void ReportText::setTemplate(const QTextDocument& source) {
+    clear();
+    copyPictures(source, m_doc);
+    QTextCursor(&m_doc).insertFragment(QTextDocumentFragment(&source));
+    trackMarkers(0);
+}
+
+void ReportText::trackMarkers(int from) {
+    const QTextDocument::FindFlags flags = QTextDocument::FindWholeWords | QTextDocument::FindCaseSensitively;
+    std::vector<Marker> found;
+    for (std::string_view word : vocabulary()) {
+        const QString w = QString::fromLatin1(word.data(), qsizetype(word.size()));
+        QTextCursor at(&m_doc);
+        at.setPosition(from);
+        for (;;) {
+            at = m_doc.find(w, at, flags);
+            if (at.isNull())
+                break;
+            found.push_back({std::string(word), at});
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const Marker& a, const Marker& b) {
+        return a.cursor.selectionStart() < b.cursor.selectionStart();
+    });
+    m_markers.insert(m_markers.end(), found.begin(), found.end());
+}
+
+bool ReportText::valid(const Marker& m) const {
+    return m.cursor.hasSelection() && m.cursor.selectedText() == QString::fromLatin1(m.word.c_str());
+}
+
+const ReportText::Marker* ReportText::find(std::string_view word, Occurrence which) const {
+    const Marker* best = nullptr;
+    for (const Marker& m : m_markers) {
+        if (m.word != word || !valid(m))
+            continue;
+        const int at = m.cursor.selectionStart();
+        if (!best || (which == Occurrence::First ? at < best->cursor.selectionStart()
+                                                 : at > best->cursor.selectionStart()))
+            best = &m;
+    }
+    return best;
+}
+
+void ReportText::forget(const Marker* marker) {
+    m_markers.erase(m_markers.begin() + (marker - m_markers.data()));
+}
+
+int ReportText::markerCount(std::string_view word) const {
+    return int(std::count_if(m_markers.begin(), m_markers.end(),
+                             [&](const Marker& m) { return m.word == word && valid(m); }));
+}
+
+int ReportText::markerPosition(std::string_view word, Occurrence which) const {
+    const Marker* m = find(word, which);
+    return m ? m->cursor.selectionStart() : -1;
+}
+
+void ReportText::ReplaceString(std::string_view word, const std::string& text) {
+    const Marker* m = find(word, Occurrence::First);
+    if (!m)
+        return;
+    QTextCursor c = m->cursor;
+    const QTextCharFormat format = formatAt(c);
+    forget(m);
+    c.insertText(reportString(text), format);
+}
+
+void ReportText::removeMarker(std::string_view word) {
+    while (const Marker* m = find(word, Occurrence::First)) {
+        QTextCursor c = m->cursor;
+        forget(m);
+        c.removeSelectedText();
+    }
+    std::erase_if(m_markers, [&](const Marker& m) { return m.word == word; });
+}
+
+QTextCursor ReportText::insertImage(QTextCursor at, const QImage& picture) {
+    const QString name = QStringLiteral("brelm-report-picture:%1").arg(m_nextPicture++);
+    m_doc.addResource(QTextDocument::ImageResource, QUrl(name), QVariant(picture));
+    QTextImageFormat format;
+    format.setName(name);
+    format.setWidth(picture.width());
+    format.setHeight(picture.height());
+    at.insertImage(format);
+    return at;
+}
+
+bool ReportText::insertPicture(std::string_view marker, const QImage& picture, Occurrence which) {
+    const Marker* m = find(marker, which);
+    if (!m || picture.isNull())
+        return false;
+    QTextCursor at(&m_doc);
+    at.setPosition(m->cursor.selectionStart());
+    insertImage(at, picture);
+    return true;
+}
+
+void ReportText::AddLineAndReplace(std::string_view marker, const std::string& c1, const std::string& c2,
+                                   const std::string& c3, const std::string& c4, const std::string& c5,
+                                   const std::string& c6) {
+    const bool withPicture = m_pictureRows && marker == "MaterialEnd" && !m_heldPicture.isNull();
+    AddLineAndReplace(marker, {c1, c2, c3, c4, c5, c6}, withPicture ? &m_heldPicture : nullptr);
+}
+
+void ReportText::AddLineAndReplace(std::string_view marker, const std::vector<std::string>& cells,
+                                   const QImage* picture) {
+    const Marker* m = find(marker, Occurrence::First);
+    if (!m)
+        return;
+    const QTextCursor word = m->cursor;
+    const QTextCharFormat markerFormat = formatAt(word);
+    QTextTable* table = word.currentTable();
+    if (!table) {
+        QStringList texts;
+        for (const std::string& cell : cells)
+            texts << reportString(cell);
+        QTextCursor line(word.block());
+        line.insertBlock(word.block().blockFormat(), markerFormat);
+        line.movePosition(QTextCursor::PreviousBlock);
+        if (picture)
+            line = insertImage(line, *picture);
+        line.insertText((picture ? QStringLiteral(" ") : QString()) + texts.join(QLatin1Char('\t')),
+                        markerFormat);
+        return;
+    }
+
+    const int row = table->cellAt(word.selectionStart()).row();
+    table->insertRows(row, 1);
+    // The row the marker stands in gives each column its paragraph and text
+    // formats.
+    std::vector<QTextTableCell> targets;
+    for (int col = 0; col < table->columns(); ++col) {
+        const QTextTableCell cell = table->cellAt(row, col);
+        if (cell.row() == row && cell.column() == col)
+            targets.push_back(cell);
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const QTextTableCell below = table->cellAt(row + 1, targets[i].column());
+        QTextCursor c = targets[i].firstCursorPosition();
+        QTextCharFormat format = markerFormat;
+        if (below.isValid()) {
+            c.setBlockFormat(below.firstCursorPosition().blockFormat());
+            QTextCursor first = below.firstCursorPosition();
+            if (first.block().length() > 1 && first.position() < below.lastCursorPosition().position()) {
+                first.movePosition(QTextCursor::NextCharacter);
+                if (!first.charFormat().isImageFormat())
+                    format = first.charFormat();
+            }
+        }
+        QString text;
+        if (i < cells.size())
+            text = reportString(cells[i]);
+        if (i + 1 == targets.size())
+            for (std::size_t rest = i + 1; rest < cells.size(); ++rest)
+                if (!cells[rest].empty())
+                    text += QLatin1Char(' ') + reportString(cells[rest]);
+        if (i == 0 && picture) {
+            c = insertImage(c, *picture);
+            text.prepend(QLatin1Char(' '));
+        }
+        c.insertText(text, format);
+    }
+}
+
+void ReportText::appendText(const std::string& text) {
+    QTextCursor end = endOf(m_doc);
+    end.insertText(reportString(text));
+}
+
+void ReportText::appendPicture(const QImage& picture) {
+    if (!picture.isNull())
+        insertImage(endOf(m_doc), picture);
+}
+
+void ReportText::setReportFont(const QString& family, int pixelHeight) {
+    struct Range {
+        int from;
+        int length;
+        QTextCharFormat format;
+    };
+    std::vector<Range> ranges;
+    for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.charFormat().isImageFormat())
+                continue;
+            ranges.push_back({f.position(), f.length(), f.charFormat()});
+        }
+        // An empty paragraph keeps its height from its own format.
+        QTextCharFormat blockFormat = b.charFormat();
+        blockFormat.clearProperty(QTextFormat::FontPointSize);
+        blockFormat.setProperty(QTextFormat::FontPixelSize, pixelHeight);
+        blockFormat.setFontFamilies(QStringList{family});
+        blockFormat.setFontWeight(QFont::Normal);
+        QTextCursor(b).setBlockCharFormat(blockFormat);
+    }
+    QTextCursor c(&m_doc);
+    for (Range& r : ranges) {
+        r.format.clearProperty(QTextFormat::FontPointSize);
+        r.format.setProperty(QTextFormat::FontPixelSize, pixelHeight);
+        r.format.setFontFamilies(QStringList{family});
+        r.format.setFontStyleHint(QFont::SansSerif);
+        r.format.setFontWeight(QFont::Normal);
+        c.setPosition(r.from);
+        c.setPosition(r.from + r.length, QTextCursor::KeepAnchor);
+        c.setCharFormat(r.format);
+    }
+}
+
+void ReportText::appendReportNote(const std::string& note) {
+    QTextCursor end = endOf(m_doc);
+    QTextCharFormat format = end.charFormat();
+    format.setFontWeight(QFont::Bold);
+    end.insertText(QStringLiteral("\n\n") + reportString(note), format);
+}
+
+} // namespace reports

@@ -1,0 +1,202 @@
+#include <string>
+#include <vector>
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextTable>
+#include <gtest/gtest.h>
+
+#include "platform/text/Text.h"
+#include "reports/common/PageTable.h"
+#include "reports/common/ReportText.h"
+
+using reports::PageTable;
+using reports::ReportText;
+
+namespace {
+
+// A template as a word processor would give it: header placeholders in a
+// paragraph, a six-cell table with its row marker, totals after it.
+constexpr const char* kTemplate =
+    "<p>Customer: CNAME Ref: CREF Again: CNAME Longer: CNAMEX Lower: cname</p>"
+    "<table><tr><td>Code</td><td>Desc</td><td>Qty</td><td>Unit</td><td>Price</td><td>Amount</td></tr>"
+    "<tr><td>MaterialEnd</td><td></td><td></td><td></td><td></td><td></td></tr></table>"
+    "<p>Total: GTOTAL</p>";
+
+std::vector<std::vector<std::string>> tableTexts(const QTextTable& table) {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < table.rows(); ++r) {
+        std::vector<std::string> row;
+        for (int c = 0; c < table.columns(); ++c) {
+            const QTextTableCell cell = table.cellAt(r, c);
+            QTextCursor cursor = cell.firstCursorPosition();
+            cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            // Paragraph breaks as line feeds, a picture as '#'.
+            QString t = cursor.selectedText();
+            t.replace(QChar::ParagraphSeparator, '\n').replace(QChar::ObjectReplacementCharacter, '#');
+            row.push_back(t.toStdString());
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+QTextTable* firstTable(QTextDocument& doc) {
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (QTextTable* t = QTextCursor(b).currentTable())
+            return t;
+    return nullptr;
+}
+
+class ReportTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        source.setHtml(kTemplate);
+        text.setTemplate(source);
+    }
+    std::string plain() const { return platform::toAnsi(doc.toPlainText()); }
+
+    QTextDocument source;
+    QTextDocument doc;
+    ReportText text{doc};
+};
+
+} // namespace
+
+TEST_F(ReportTextTest, PlaceholdersAreReplacedOnceByWholeWordAndCaseAndUserTextIsNeverAMarker) {
+    EXPECT_EQ(text.markerCount("CNAME"), 2);
+    // The customer's name holds a marker word; the reference still goes to
+    // the template's own CREF.
+    text.ReplaceString("CNAME", "CREF Ltd");
+    text.ReplaceString("CREF", "R-17");
+    text.ReplaceString("GTOTAL", "12.50 +VAT");
+    text.ReplaceString("GTOTAL", "again");
+    text.ReplaceString("DISCP", "absent");
+    EXPECT_EQ(plain().substr(0, plain().find('\n')),
+              "Customer: CREF Ltd Ref: R-17 Again: CNAME Longer: CNAMEX Lower: cname");
+    EXPECT_NE(plain().find("Total: 12.50 +VAT"), std::string::npos);
+    EXPECT_EQ(plain().find("again"), std::string::npos);
+    EXPECT_EQ(text.markerCount("CNAME"), 1);
+    EXPECT_EQ(text.markerCount("CREF"), 0);
+}
+
+TEST_F(ReportTextTest, RowsGoAboveTheMarkerInTheOrderAddedAndUserTextNamingTheMarkerStaysText) {
+    text.ReplaceString("CNAME", "MaterialEnd Windows");
+    text.AddLineAndReplace("MaterialEnd", "A1", "First", "2.00", "m", "1.50", "3.00");
+    text.AddLineAndReplace("MaterialEnd", "B2", "Second\r\nline", "", "", "", "9.99");
+    text.removeMarker("MaterialEnd");
+    text.AddLineAndReplace("MaterialEnd", "late", "", "", "", "", "");
+
+    QTextTable* table = firstTable(doc);
+    ASSERT_NE(table, nullptr);
+    const std::vector<std::vector<std::string>> expected = {
+        {"Code", "Desc", "Qty", "Unit", "Price", "Amount"},
+        {"A1", "First", "2.00", "m", "1.50", "3.00"},
+        {"B2", "Second\nline", "", "", "", "9.99"},
+        {"", "", "", "", "", ""},
+    };
+    EXPECT_EQ(tableTexts(*table), expected);
+    EXPECT_EQ(plain().substr(0, 30), "Customer: MaterialEnd Windows ");
+}
+
+TEST_F(ReportTextTest, MaterialRowsCarryTheHeldPictureAndRowsFitTheTableTheyMeet) {
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    text.holdPicture(picture);
+    text.AddLineAndReplace("MaterialEnd", "no picture", "", "", "", "", "");
+    text.setPictureRows(true);
+    text.AddLineAndReplace("MaterialEnd", "ALU1", "Frame", "", "", "", "");
+
+    QTextTable* table = firstTable(doc);
+    ASSERT_NE(table, nullptr);
+    auto firstCharIsImage = [&](int row) {
+        QTextCursor c = table->cellAt(row, 0).firstCursorPosition();
+        c.movePosition(QTextCursor::NextCharacter);
+        return c.charFormat().isImageFormat();
+    };
+    EXPECT_FALSE(firstCharIsImage(1));
+    EXPECT_TRUE(firstCharIsImage(2));
+    EXPECT_EQ(tableTexts(*table)[2][0], "# ALU1");
+    QTextCursor c = table->cellAt(2, 0).firstCursorPosition();
+    c.movePosition(QTextCursor::NextCharacter);
+    const QVariant image =
+        doc.resource(QTextDocument::ImageResource, QUrl(c.charFormat().toImageFormat().name()));
+    EXPECT_EQ(image.value<QImage>().size(), QSize(64, 64));
+
+    // A two-column table keeps the surplus texts in its last cell; a marker
+    // in a paragraph gets a line of its own.
+    QTextDocument narrowSource;
+    narrowSource.setHtml("<table><tr><td>LabourEnd</td><td></td></tr></table><p>GlassEnd</p>");
+    text.setTemplate(narrowSource);
+    text.AddLineAndReplace("LabourEnd", "Fit", "-", "2", "hr", "", "40.00");
+    text.AddLineAndReplace("GlassEnd", "G1", "Float", "", "", "", "");
+    QTextTable* narrow = firstTable(doc);
+    ASSERT_NE(narrow, nullptr);
+    EXPECT_EQ(tableTexts(*narrow)[0], (std::vector<std::string>{"Fit", "- 2 hr 40.00"}));
+    EXPECT_NE(plain().find("G1\tFloat\t\t\t\t\nGlassEnd"), std::string::npos) << plain();
+}
+
+TEST_F(ReportTextTest, FontStepAndReportNoteAndAMissingTemplate) {
+    text.ReplaceString("CNAME", "Smith");
+    text.setReportFont("Verdana", 14);
+    text.appendReportNote("Deliver by Friday\r\nSide gate");
+    bool sawNote = false;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            const bool note =
+                it.fragment().text().startsWith("Deliver") || it.fragment().text() == "Side gate";
+            sawNote = sawNote || note;
+            EXPECT_EQ(f.fontWeight() == QFont::Bold, note) << platform::toAnsi(it.fragment().text());
+            if (!note) {
+                EXPECT_EQ(f.property(QTextFormat::FontPixelSize).toInt(), 14);
+                EXPECT_EQ(f.fontFamilies().toStringList(), QStringList{"Verdana"});
+            }
+        }
+    EXPECT_TRUE(sawNote);
+    EXPECT_NE(plain().find("Total: GTOTAL\n\nDeliver by Friday\nSide gate"), std::string::npos);
+
+    EXPECT_FALSE(text.loadTemplate("/nonexistent/QuotView.rtf"));
+    EXPECT_TRUE(doc.isEmpty());
+    text.ReplaceString("CNAME", "nobody");
+    text.AddLineAndReplace("MaterialEnd", "x", "", "", "", "", "");
+    EXPECT_TRUE(doc.isEmpty());
+}
+
+TEST(PageTableTest, AShortTextIsOnePageAndALongOneBreaksWithinThePageHeight) {
+    QTextDocument doc;
+    doc.setTextWidth(700);
+    doc.setPlainText("one\ntwo\nthree");
+    const PageTable one = reports::pagesByHeight(doc, 9.4);
+    EXPECT_EQ(one.entries(), (std::vector<int>{0, doc.characterCount() - 1}));
+    EXPECT_EQ(one.pageCount(), 1);
+
+    QStringList lines;
+    for (int i = 0; i < 400; ++i)
+        lines << QString("Line %1").arg(i);
+    doc.setPlainText(lines.join('\n'));
+    const double dpi = reports::documentDpi(doc);
+    const PageTable pages = reports::pagesByHeight(doc, 2.0);
+    ASSERT_GT(pages.pageCount(), 3);
+    EXPECT_EQ(pages.entries().front(), 0);
+    EXPECT_EQ(pages.entries().back(), doc.characterCount() - 1);
+    const std::vector<reports::TextLine> all = reports::textLines(doc);
+    for (int page = 1; page <= pages.pageCount(); ++page) {
+        ASSERT_LT(pages.pageStart(page), pages.pageEnd(page)) << page;
+        // Every line of the page lies within two inches of its first line.
+        double top = -1, bottom = 0;
+        for (const auto& line : all)
+            if (line.position >= pages.pageStart(page) && line.position < pages.pageEnd(page)) {
+                if (top < 0)
+                    top = line.y;
+                bottom = line.y;
+            }
+        EXPECT_LT((bottom - top) / dpi, 2.0) << page;
+        EXPECT_EQ(pages.pageOf(pages.pageStart(page)), page);
+    }
+
+    // Growable: far beyond the 254 pages that are printed.
+    const PageTable many = reports::pagesByHeight(doc, 0.05);
+    EXPECT_GT(many.pageCount(), PageTable::kMaxPrintedPages);
+    EXPECT_EQ(many.printedPages(), PageTable::kMaxPrintedPages);
+}
