@@ -5,6 +5,7 @@
 #include "orders/RegisterOrderCommands.h"
 #include "platform/text/Text.h"
 #include "reports/glass/RegisterCustTypeCommand.h"
+#include "reports/quotation/RegisterQuotationCommands.h"
 #include "reports/view/ReportCommands.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
         databases::registerDatabaseCommands(frame);
         reports::registerCustTypeCommand(frame);
         reports::registerReportCommands(frame, frame.m_strReleaseDate);
+        reports::registerQuotationCommands(frame);
     };
     if (!app.InitInstance(QApplication::arguments(), {}, registerCommands))
         return 0;

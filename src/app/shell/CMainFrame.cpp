@@ -217,6 +217,9 @@ void CMainFrame::buildMenus() {
     QMenu* report = bar->addMenu("Report &Window");
     addCommand(report, ID_INSERTNOTE, "Insert &Note", "", 0);
     addCommand(report, ID_SAVETOCSV, "Save to comma seperated file", "", 0);
+    addCommand(report, ID_UPDATEINTMATERIALS, "&Update Materials", "", 0);
+    addCommand(report, ID_ADDINTMATERIALS, "&Add Materials", "", 0);
+    addCommand(report, ID_ADDEXTMATERIALS, "Add &Ext Materials", "", 0);
     addAll(bar->addMenu("&Library"), kLibrary);
     addAll(bar->addMenu("&Tools"), kTools);
     QMenu* help = bar->addMenu("&Help");
