@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <map>
 
+#include <QTextCursor>
+#include <QTextDocument>
+
 #include "app/CommandIds.h"
 #include "app/FrameServices.h"
 #include "app/materials/MaterialDialogs.h"
@@ -60,6 +63,8 @@ CQuotationView::~CQuotationView() = default;
 
 void CQuotationView::resetReport() {
     m_acc.reset();
+    m_kernel.reset();
+    m_lookups.reset();
     m_body = PricedBody{};
 }
 
@@ -98,6 +103,18 @@ void CQuotationView::fillHeader(const COrderObject& order) {
 }
 
 void CQuotationView::fillReport(COrderObject& order) {
+    // One edit: the text is laid out once at the end, not after every row.
+    QTextCursor edit(&report().document());
+    edit.beginEditBlock();
+    m_messages.clear();
+    build(order);
+    edit.endEditBlock();
+    // Shown once the text stands.
+    for (const std::string& message : m_messages)
+        ui::prompter().message(message);
+}
+
+void CQuotationView::build(COrderObject& order) {
     const ReportParameters& p = parameters();
     DocumentSet& docs = frame().docs();
     fillHeader(order);
@@ -105,7 +122,10 @@ void CQuotationView::fillReport(COrderObject& order) {
     report().setPictureRows(true);
 
     const bool override = p.m_nColourOverride != 0 && !p.m_strColour.empty();
-    m_acc = std::make_unique<PricedAccumulators>(frame().lookups(), override ? p.m_strColour : std::string());
+    m_lookups = std::make_unique<CachedLookups>(frame().lookups());
+    m_kernel = std::make_unique<kernel::Kernel>(*m_lookups);
+    m_kernel->setMessageHook([this](const std::string& text) { m_messages.push_back(text); });
+    m_acc = std::make_unique<PricedAccumulators>(*m_lookups, override ? p.m_strColour : std::string());
     TakeOffOptions options;
     options.report = PrintReport::Quotation;
     options.quotationFiltering = p.m_nQuotationFiltering != 0;
@@ -113,16 +133,15 @@ void CQuotationView::fillReport(COrderObject& order) {
         setFatal();
         return;
     }
-    const TakeOffContext context{*docs.m_pSystemDoc, frame().lookups(), frame().kernel(), options};
+    const TakeOffContext context{*docs.m_pSystemDoc, *m_lookups, *m_kernel, options};
     if (!OrderTakeOff(context, *m_acc).TakeOff(order, orderNumber())) {
-        ui::prompter().message("System Not Found..!!! Ignore the Report..!!!");
+        m_messages.push_back("System Not Found..!!! Ignore the Report..!!!");
         setFatal();
     }
 
     std::string packing;
-    if (!SortCuttingMaterial(frame().kernel(), frame().lookups(), m_acc->m_cuts, p.m_strReplacementMaterial,
-                             packing))
-        ui::prompter().message(packing);
+    if (!SortCuttingMaterial(*m_kernel, *m_lookups, m_acc->m_cuts, p.m_strReplacementMaterial, packing))
+        m_messages.push_back(packing);
 
     DisplayCuttingMaterial(order);
     if (!m_acc->m_problems.empty())
@@ -155,7 +174,7 @@ void CQuotationView::DisplayCuttingMaterial(const COrderObject& order) {
     s.colour = p.m_strColour;
     s.minimumPaintCharge = s.colourOverride ? p.m_dMinPaintCharge : 0.0;
     s.paintFraction = p.m_dPaintFraction;
-    m_body = PriceAccumulators(*m_acc, frame().lookups(), s);
+    m_body = PriceAccumulators(*m_acc, *m_lookups, s);
     ReportText& t = report();
 
     for (const PricedRow& r : m_body.lengthRows)

@@ -2,10 +2,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "reports/common/pricing/PricedAccumulators.h"
 #include "reports/common/pricing/PricedBody.h"
+#include "reports/common/takeoff/CachedLookups.h"
 #include "reports/view/CReportView.h"
+
+namespace kernel {
+class Kernel;
+}
 
 namespace reports {
 
@@ -33,6 +39,7 @@ protected:
     void fillReport(COrderObject& order) override;
 
 private:
+    void build(COrderObject& order);
     void fillHeader(const COrderObject& order);
     void DisplayCuttingMaterial(const COrderObject& order);
     void DisplayColumns(const PricedRow& row, bool picture);
@@ -40,8 +47,13 @@ private:
              const std::string& unit, const std::string& unitPrice, const std::string& amount,
              const char* marker = "MaterialEnd");
 
+    // One build's cached look-ups and the kernel over them.
+    std::unique_ptr<CachedLookups> m_lookups;
+    std::unique_ptr<kernel::Kernel> m_kernel;
     std::unique_ptr<PricedAccumulators> m_acc;
     PricedBody m_body;
+    // Messages met while the text is built, shown after it.
+    std::vector<std::string> m_messages;
 };
 
 } // namespace reports
