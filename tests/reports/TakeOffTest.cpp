@@ -473,3 +473,57 @@ TEST(ProductTakeOff, ItemWithoutItsSystemIsSkipped) {
     EXPECT_FALSE(reports::ProductTakeOff(ctx, acc).CalculateSecGlz(item));
     EXPECT_TRUE(acc.m_cuts.empty());
 }
+
+TEST(WindowTakeOff, VentRulesByHungTypeSizeAndWeight) {
+    World w;
+    auto category = std::make_unique<CRuleCategoryObject>();
+    category->m_strName = "Hinges";
+    const auto rule = [&](const char* type, std::int32_t min, std::int32_t max, double weight,
+                          std::int32_t other) {
+        auto r = std::make_unique<CRuleObject>();
+        r->m_strType = type;
+        r->m_nRangeDim = 1; // height rule
+        r->m_nRangeMin = min;
+        r->m_nRangeMax = max;
+        r->m_dMaxWeight = weight;
+        r->m_nOtherDimLimit = other;
+        addPieces(r->m_oMatList, "HINGE", 2);
+        category->m_oRuleList.SetAt(std::to_string(category->m_oRuleList.size() + 1), std::move(r));
+    };
+    // The vent is 520 x 930 and weighs 0.52 x 0.93 x 10 = 4.836 kg.
+    rule("TOP HUNG", 900, 1000, 4.0, 0);   // too heavy
+    rule("TOP HUNG", 900, 1000, 0.0, 500); // too wide
+    rule("SIDE HUNG", 900, 1000, 0.0, 0);  // another hung type
+    rule("TOP HUNG", 930, 1000, 0.0, 0);   // 930 is not strictly inside
+    w.systems.m_oRuleCatMap.SetAt("1", std::move(category));
+    w.lookups.add("HINGE", 1);
+    auto design = twoPaneWindow();
+    design->m_oVentAnsList.SetAt("Hinge type", "Hinges");
+    design->m_strReference = "W1";
+    PricedAccumulators acc(w.lookups);
+    takeOff(w, *design, acc);
+    EXPECT_EQ(piecesOf(acc, "HINGEW"), 0);
+    EXPECT_NE(acc.m_problems.find(
+                  "\nWin No: 1, Win Ref: W1, Rule: Hinge type, Size: 520 * 930, Weight: 4.84, Qty: 2, V1 "
+                  "Outside the limitation. Failed on Weight.\n"),
+              std::string::npos)
+        << acc.m_problems;
+
+    // A rule without limits matches: 2 hinges x quantity 2.
+    World w2;
+    auto open = std::make_unique<CRuleCategoryObject>();
+    open->m_strName = "Hinges";
+    auto r = std::make_unique<CRuleObject>();
+    r->m_strType = "TOP HUNG";
+    r->m_nRangeDim = 1;
+    r->m_nRangeMin = 900;
+    r->m_nRangeMax = 1000;
+    addPieces(r->m_oMatList, "HINGE", 2);
+    open->m_oRuleList.SetAt("1", std::move(r));
+    w2.systems.m_oRuleCatMap.SetAt("1", std::move(open));
+    w2.lookups.add("HINGE", 1);
+    PricedAccumulators acc2(w2.lookups);
+    takeOff(w2, *design, acc2);
+    EXPECT_EQ(piecesOf(acc2, "HINGEW"), 4);
+    EXPECT_TRUE(acc2.m_problems.empty()) << acc2.m_problems;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "reports/common/PrintFilters.h"
 
 namespace reports {
@@ -25,6 +27,12 @@ struct TakeOffOptions {
     // a plain fixed pane.
     bool dummyCasementWithMembers = true;
     bool zTransomFixedGlass = true;
+    // The report row of the window's own materials; with
+    // rulesByAdditionalRow it gates the attachment and length rules as well.
+    std::string additionalRow = "Additional Material";
+    bool rulesByAdditionalRow = false;
+    // Questions through their report rows.
+    bool questionFilters = true;
     // Material-in-length questions add their adjustment.
     bool matInLenAdjustment = true;
     // "Trickle Vent" answers go to the extra materials.

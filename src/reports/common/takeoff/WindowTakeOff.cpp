@@ -82,6 +82,10 @@ std::vector<double> WindowTakeOff::SplitByBreakHeights(double length, const std:
     return pieces;
 }
 
+bool WindowTakeOff::questionPrints(const std::string& question) const {
+    return !m_ctx.options.questionFilters || prints(question);
+}
+
 bool WindowTakeOff::prints(const std::string& row) const {
     return CheckReportPrint(*m_system, row, m_ctx.options.report, m_ctx.options.quotationFiltering);
 }
@@ -188,10 +192,13 @@ bool WindowTakeOff::CalculateSFWindow(const CT9Object& design, std::int32_t item
     if (prints("Bead"))
         CalculateBead();
     DoorTakeOff(m_ctx, m_sink).CalculateDoor(design, itemNo);
-    if (prints("Additional Material"))
+    const bool additional = prints(m_ctx.options.additionalRow);
+    if (additional)
         CalculateWindowAdditional();
-    CalculateMatRules();
-    CalculateLengthRules();
+    if (additional || !m_ctx.options.rulesByAdditionalRow) {
+        CalculateMatRules();
+        CalculateLengthRules();
+    }
     return true;
 }
 
@@ -530,7 +537,7 @@ void WindowTakeOff::CalculateVentQuestion() {
     const CSystemObject& s = *m_system;
     const double glassWeight = m_ctx.lookups.GetMaterialWeight(CodeOf(d.m_strDefVentGlass));
     for (const auto& [question, answer] : d.m_oVentAnsList) {
-        if (answer.empty() || answer == "Not Required" || !prints(question))
+        if (answer.empty() || answer == "Not Required" || !questionPrints(question))
             continue;
         const CRuleCategoryObject* category = FindRuleCategory(m_ctx.systems.m_oRuleCatMap, answer);
         if (!category)
@@ -564,7 +571,7 @@ void WindowTakeOff::CalculateVentQuestion() {
 void WindowTakeOff::CalculateOuterQuestion() {
     const CT9Object& d = *m_design;
     for (const auto& [question, answer] : d.m_oOuterAnsList) {
-        if (answer.empty() || answer == "Not Required" || !prints(question))
+        if (answer.empty() || answer == "Not Required" || !questionPrints(question))
             continue;
         const CRuleCategoryObject* category = FindRuleCategory(m_ctx.systems.m_oRuleCatMap, answer);
         if (!category)
@@ -578,7 +585,7 @@ void WindowTakeOff::CalculateMatInLenQuestion() {
     for (const auto& e : d.m_oInLenQuestList) {
         const CMatInLenQObject& q = *e.value;
         if (q.m_nRequired != 1 || q.m_strAnswers.empty() || q.m_strAnswers == "Not Required" ||
-            !prints(q.m_strQuestion))
+            !questionPrints(q.m_strQuestion))
             continue;
         const std::string code = CodeOf(q.m_strAnswers);
         const double adj = m_ctx.options.matInLenAdjustment ? q.m_dAdjustment : 0.0;
@@ -598,7 +605,7 @@ void WindowTakeOff::CalculateMatInPieceQuestion() {
     for (const auto& e : d.m_oInPieceQuestList) {
         const CMatInPieceQObject& q = *e.value;
         if (q.m_nRequired != 1 || q.m_strAnswers.empty() || q.m_strAnswers == "Not Required" ||
-            !prints(q.m_strQuestion))
+            !questionPrints(q.m_strQuestion))
             continue;
         const std::string code = CodeOf(q.m_strAnswers);
         if (m_ctx.options.trickleVentAsExtra && q.m_strQuestion == "Trickle Vent")

@@ -46,6 +46,7 @@ private:
     using MaterialList = platform::RecordMap<COrderMaterialObject>;
 
     bool prints(const std::string& row) const;
+    bool questionPrints(const std::string& question) const;
     void addList(const MaterialList& list, double length, std::int32_t count);
     void addPieceList(const MaterialList& list, std::int32_t times);
     void addMemberLines(const CLengthObject& member, double length, bool split);
