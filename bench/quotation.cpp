@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextDocumentWriter>
 #include <benchmark/benchmark.h>
 
 #include "app/FrameServices.h"
@@ -461,12 +462,36 @@ BENCHMARK(BM_QuotationToPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+// --odt=PATH also writes the filled quotation as an OpenDocument text, to
+// time another program converting the same text to PDF.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::string odt;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--odt=", 0) == 0)
+            odt = arg.substr(6);
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (!odt.empty()) {
+        Data& d = data();
+        QuietPrompter prompter;
+        ui::setPrompter(&prompter);
+        Frame frame(d.docs, *d.lookups, *d.kernel);
+        reports::CQuotationView view(frame);
+        view.RefreshReport();
+        ui::setPrompter(nullptr);
+        QTextDocumentWriter writer(QString::fromStdString(odt), "odf");
+        if (!writer.write(view.document()))
+            return 1;
+    }
     return 0;
 }
