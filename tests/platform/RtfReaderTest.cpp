@@ -100,6 +100,37 @@ QByteArray dibBytes() {
     return dib;
 }
 
+// A metafile as WordPad writes around a pasted bitmap: its header, one
+// StretchDIBits record holding the DIB, and the end record.
+QByteArray metafileBytes() {
+    QByteArray wmf;
+    auto put16 = [&](int v) {
+        wmf += char(v & 0xFF);
+        wmf += char((v >> 8) & 0xFF);
+    };
+    auto put32 = [&](int v) {
+        put16(v & 0xFFFF);
+        put16((v >> 16) & 0xFFFF);
+    };
+    put16(1);
+    put16(9);
+    put16(0x300);
+    put32(0);
+    put16(0);
+    put32(0);
+    put16(0);
+    const QByteArray dib = dibBytes();
+    put32((6 + 22 + int(dib.size())) / 2);
+    put16(0x0F43);
+    put32(0x00CC0020);
+    for (int i = 0; i < 9; ++i)
+        put16(i == 1 || i == 2 || i == 5 || i == 6 ? 2 : 0);
+    wmf += dib;
+    put32(3);
+    put16(0);
+    return wmf;
+}
+
 } // namespace
 
 // Plain text through the escapes, code pages and fallbacks that editors write.
@@ -124,6 +155,7 @@ TEST(RtfReader, TextOfSnippets) {
         {"fallback count is scoped", R"({\rtf1 {\uc2 \u8364??}\u8364?z})", QString("\u20AC\u20ACz")},
         {"fallback ends with the group", R"({\rtf1\uc3 {\u8364?}ab})", QString("\u20ACab")},
         {"surrogate pair", R"({\rtf1 \u-10179?\u-8704?})", QString::fromUtf8("\xF0\x9F\x98\x80")},
+        {"sections end paragraphs", R"({\rtf1 one\sect two\par\sect\sectd three})", "one\ntwo\nthree"},
         {"paragraphs and line breaks", R"({\rtf1 one\par two\line three\par\par four})",
          QString("one\ntwo\u2028three\n\nfour")},
         {"line ends are not text", "{\\rtf1 a\r\nb\\\r\nc}", "ab\nc"},
@@ -310,11 +342,15 @@ TEST(RtfReader, PicturesOfEachKindWithTheirSize) {
         image.save(&buffer, "JPEG");
         rtf += hex(jpeg);
     }
-    rtf += "}}{\\nonshppict{\\pict\\wmetafile8 0100}}f{\\pict\\pngblip 0badc0de}g}";
+    rtf += "}}{\\nonshppict{\\pict\\wmetafile8 0100}}f{\\pict\\pngblip 0badc0de}g";
+    rtf += "{\\pict\\wmetafile8\\picw53\\pich53\\picwgoal30\\pichgoal30 " + hex(metafileBytes()) + "}";
+    // a floating picture: its shape's picture property, and a result that repeats it
+    rtf += "{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn pib}{\\sv {\\pict\\pngblip " +
+           hex(png) + "}}}}{\\shprslt{\\pict\\pngblip " + hex(png) + "}}}h}";
     QTextDocument doc;
     ASSERT_TRUE(readRtf(rtf, doc).ok);
     const auto images = imagesOf(doc);
-    ASSERT_EQ(images.size(), 5u); // the damaged picture and the metafile fallback are left out
+    ASSERT_EQ(images.size(), 7u); // the damaged picture and the metafile fallback are left out
     EXPECT_DOUBLE_EQ(images[0].width(), 96.0);
     EXPECT_DOUBLE_EQ(images[0].height(), 48.0);
     EXPECT_DOUBLE_EQ(images[1].width(), 2.0);
@@ -333,9 +369,14 @@ TEST(RtfReader, PicturesOfEachKindWithTheirSize) {
     EXPECT_EQ(mono.pixelColor(0, 1), QColor(Qt::white));
     const QImage jpeg = doc.resource(QTextDocument::ImageResource, QUrl(images[4].name())).value<QImage>();
     EXPECT_EQ(jpeg.size(), QSize(8, 8));
+    const QImage fromMetafile =
+        doc.resource(QTextDocument::ImageResource, QUrl(images[5].name())).value<QImage>();
+    ASSERT_EQ(fromMetafile.size(), QSize(2, 2));
+    EXPECT_EQ(fromMetafile.pixelColor(0, 0), QColor(255, 0, 0));
+    EXPECT_DOUBLE_EQ(images[5].width(), 2.0);
     QString text = doc.toPlainText();
     text.remove(QChar::ObjectReplacementCharacter);
-    EXPECT_EQ(text, "abcdefg");
+    EXPECT_EQ(text, "abcdefgh");
 }
 
 // A damaged file gives what came before the damage, and never hangs or runs
@@ -369,6 +410,15 @@ TEST(RtfReader, DamagedInputReadsWhatItCan) {
     ASSERT_TRUE(readRtf(cells, doc).ok);
     ASSERT_EQ(tablesOf(doc).size(), 1u);
     EXPECT_LE(tablesOf(doc)[0]->columns(), 64);
+    // a long column of cells merged down is one cell, found without a walk back up each time
+    QByteArray merged = "{\\rtf1\\trowd\\clvmgf\\cellx1000\\cellx2000\\pard\\intbl top\\cell x\\cell\\row";
+    for (int i = 0; i < 3000; ++i)
+        merged += "\\trowd\\clvmrg\\cellx1000\\cellx2000\\pard\\intbl\\cell y\\cell\\row";
+    ASSERT_TRUE(readRtf(merged + "}", doc).ok);
+    ASSERT_EQ(tablesOf(doc).size(), 1u);
+    EXPECT_EQ(tablesOf(doc)[0]->rows(), 3001);
+    EXPECT_EQ(tablesOf(doc)[0]->cellAt(0, 0).rowSpan(), 3001);
+    EXPECT_EQ(cellText(tablesOf(doc)[0], 3000, 1), "y");
     ASSERT_TRUE(
         readRtf("{\\rtf1 \\bin999999999 x\\fs99999999999999999999 y\\u99999999 z\\itap999999\\cell}", doc)
             .ok);

@@ -1,13 +1,17 @@
 #include <string>
 #include <vector>
 
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextTable>
 #include <gtest/gtest.h>
 
+#include "platform/files/Files.h"
+#include "platform/richtext/RtfReader.h"
 #include "platform/text/Text.h"
 #include "reports/common/PageTable.h"
+#include "reports/common/ReportTemplates.h"
 #include "reports/common/ReportText.h"
 
 using reports::PageTable;
@@ -199,4 +203,81 @@ TEST(PageTableTest, AShortTextIsOnePageAndALongOneBreaksWithinThePageHeight) {
     const PageTable many = reports::pagesByHeight(doc, 0.05);
     EXPECT_GT(many.pageCount(), PageTable::kMaxPrintedPages);
     EXPECT_EQ(many.printedPages(), PageTable::kMaxPrintedPages);
+}
+
+// Our own quotation template, and one saved by LibreOffice Writer, built
+// as one edit with the template read within it.
+TEST(ShippedTemplateTest, RowsGoIntoTheMarkersOwnTableOfAWordProcessorsTemplate) {
+    QTemporaryDir tmp;
+    const std::string ours = tmp.path().toStdString() + "/QuotView.rtf";
+    const std::string shipped = reports::shippedReportFile("QuotView.rtf");
+    ASSERT_TRUE(platform::files::writeFileAtomic(
+        ours, {reinterpret_cast<const std::uint8_t*>(shipped.data()), shipped.size()}));
+    for (const std::string& path : {ours, std::string(BRELM_TEST_DATA) + "/rtf/writer-quotation.rtf"}) {
+        SCOPED_TRACE(path);
+        QTextDocument doc;
+        ReportText text(doc);
+        text.beginBuild();
+        ASSERT_TRUE(text.loadTemplate(path));
+        QImage picture(64, 64, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        text.setPictureRows(true);
+        text.holdPicture(picture);
+        text.ReplaceString("CNAME", "MaterialEnd Glazing");
+        text.AddLineAndReplace("MaterialEnd", "A1", "First", "2.00", "Bar", "1.50", "3.00");
+        text.AddLineAndReplace("MaterialEnd", "B2", "Second", "1.00", "Bar", "2.50", "2.50");
+        text.endBuild();
+        QTextCursor at(&doc);
+        at = doc.find("A1", at);
+        ASSERT_FALSE(at.isNull());
+        QTextTable* table = at.currentTable();
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->columns(), 6);
+        const auto rows = tableTexts(*table);
+        const int first = table->cellAt(at.selectionStart()).row();
+        ASSERT_EQ(rows.size(), std::size_t(first + 3));
+        EXPECT_EQ(rows[first], (std::vector<std::string>{"# A1", "First", "2.00", "Bar", "1.50", "3.00"}));
+        EXPECT_EQ(rows[first + 1],
+                  (std::vector<std::string>{"# B2", "Second", "1.00", "Bar", "2.50", "2.50"}));
+        EXPECT_EQ(rows[first + 2][0], "MaterialEnd");
+        EXPECT_NE(doc.toPlainText().indexOf("MaterialEnd Glazing"), -1);
+    }
+}
+
+TEST(AppendedTemplateTest, EachAppendedBlockHasItsOwnMarkersAndTheLastOneTakesTheRows) {
+    QTemporaryDir tmp;
+    const std::string block = tmp.path().toStdString() + "/Block.rtf";
+    const std::string rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Verdana;}}\\pard WOPIC\\par"
+        "\\trowd\\cellx2000\\cellx6000\\pard\\intbl WindowEnd\\cell\\cell\\row\\pard\\par}";
+    ASSERT_TRUE(platform::files::writeFileAtomic(
+        block, {reinterpret_cast<const std::uint8_t*>(rtf.data()), rtf.size()}));
+    QTextDocument doc;
+    ReportText text(doc);
+    text.beginBuild();
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    for (const char* label : {"Outer", "Vent"}) {
+        ASSERT_TRUE(text.appendTemplate(block));
+        EXPECT_TRUE(text.insertPicture("WOPIC", picture, ReportText::Occurrence::Last));
+        text.AddLineAndReplace("WindowEnd", {label, "OT1 : 1200"}, nullptr, ReportText::Occurrence::Last);
+    }
+    EXPECT_FALSE(text.appendTemplate(tmp.path().toStdString() + "/Missing.rtf"));
+    EXPECT_EQ(text.markerCount("WindowEnd"), 2);
+    EXPECT_EQ(text.markerCount("WOPIC"), 2);
+    text.removeMarker("WindowEnd");
+    text.removeMarker("WOPIC");
+    text.endBuild();
+
+    std::vector<std::vector<std::string>> tables;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (QTextTable* t = QTextCursor(b).currentTable();
+            t && QTextCursor(b).position() == t->firstPosition())
+            for (const auto& row : tableTexts(*t))
+                tables.push_back(row);
+    EXPECT_EQ(tables, (std::vector<std::vector<std::string>>{
+                          {"Outer", "OT1 : 1200"}, {"", ""}, {"Vent", "OT1 : 1200"}, {"", ""}}));
+    QString plain = doc.toPlainText();
+    EXPECT_EQ(plain.count(QChar::ObjectReplacementCharacter), 2);
+    EXPECT_FALSE(plain.contains("WOPIC"));
 }

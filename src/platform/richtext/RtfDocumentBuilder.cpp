@@ -42,8 +42,10 @@ struct PlacedCell {
     RtfCellDef def;
     int column = 0;
     int columns = 1;
-    int rows = 1;
+    int rows = 1; // 0 for a cell covered by one above it
     int right = 0;
+    std::size_t coverRow = 0; // for a covered cell: where the cell covering it is
+    std::size_t coverIndex = 0;
 };
 
 struct Grid {
@@ -156,18 +158,20 @@ Grid layOut(const RtfTable& table) {
         for (PlacedCell& cell : grid.rows[r]) {
             if (!cell.def.verticalMerged)
                 continue;
-            for (std::size_t up = r; up-- > 0;) {
-                auto above = std::find_if(grid.rows[up].begin(), grid.rows[up].end(),
-                                          [&](const PlacedCell& c) { return c.column == cell.column; });
-                if (above == grid.rows[up].end())
-                    break;
-                if (above->rows == 0)
-                    continue; // covered itself: its cover is further up
-                if (up + std::size_t(above->rows) == r && above->columns == cell.columns) {
-                    above->rows += 1;
-                    cell.rows = 0;
-                }
-                break;
+            auto& above = grid.rows[r - 1];
+            const auto found = std::find_if(above.begin(), above.end(),
+                                            [&](const PlacedCell& c) { return c.column == cell.column; });
+            if (found == above.end())
+                continue;
+            const std::size_t coverRow = found->rows == 0 ? found->coverRow : r - 1;
+            const std::size_t coverIndex =
+                found->rows == 0 ? found->coverIndex : std::size_t(found - above.begin());
+            PlacedCell& cover = grid.rows[coverRow][coverIndex];
+            if (coverRow + std::size_t(cover.rows) == r && cover.columns == cell.columns) {
+                cover.rows += 1;
+                cell.rows = 0;
+                cell.coverRow = coverRow;
+                cell.coverIndex = coverIndex;
             }
         }
     }

@@ -21,6 +21,13 @@ constexpr qsizetype kMaxPictureBytes = 64 * 1024 * 1024;
 constexpr qint64 kMaxPicturePixels = 100'000'000;
 constexpr std::size_t kMaxTableEntries = 10000;
 constexpr double kTwipsPerPixel = 15.0; // 1440 twips an inch, 96 pixels an inch
+// Lengths beyond about 70 inches are damage; holding them there keeps every
+// sum of lengths far from overflow.
+constexpr int kMaxTwips = 100000;
+
+int length(int twips) {
+    return std::clamp(twips, -kMaxTwips, kMaxTwips);
+}
 
 bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -121,7 +128,6 @@ constexpr std::string_view kSkippedDestinations[] = {
     "ffname",
     "blipuid",
     "picprop",
-    "shpinst",
     "shptxt",
     "dptxbx",
     "author",
@@ -148,9 +154,6 @@ constexpr std::string_view kSkippedDestinations[] = {
     "falt",
     "panose",
     "keycode",
-    "sv",
-    "sn",
-    "sp",
     "bookmark",
     "ud",
     "mmath",
@@ -162,7 +165,7 @@ constexpr std::string_view kSkippedDestinations[] = {
 
 // Groups that only wrap text or pictures that are read as usual.
 constexpr std::string_view kContainerDestinations[] = {
-    "rtf", "shppict", "shprslt", "field", "fldrslt", "shp", "object", "result", "listtext", "pntext",
+    "rtf", "shppict", "field", "fldrslt", "object", "result", "listtext", "pntext",
 };
 
 constexpr std::string_view kUnderlineWords[] = {
@@ -345,6 +348,9 @@ void RtfParser::controlWord(const QByteArray& word, bool hasParam, int param) {
         else
             tableWord(word, hasParam, param);
         return;
+    case Destination::ShapeInstructions:
+    case Destination::ShapeName:
+    case Destination::ShapeValue:
     case Destination::Skip:
         return;
     case Destination::Text:
@@ -373,11 +379,38 @@ bool RtfParser::destinationWord(const QByteArray& word) {
         g.destination = Destination::ColourTable;
         m_colourSet = false;
         m_red = m_green = m_blue = 0;
-    } else if (w == "pict") {
-        if (g.destination != Destination::Text) {
+    } else if (w == "shp") {
+        if (g.destination != Destination::Text)
+            g.destination = Destination::Skip;
+        m_shapePicture = false;
+    } else if (w == "shpinst") {
+        g.destination =
+            g.destination == Destination::Text ? Destination::ShapeInstructions : Destination::Skip;
+    } else if (w == "sp") {
+        if (g.destination != Destination::ShapeInstructions)
+            g.destination = Destination::Skip;
+    } else if (w == "sn" || w == "sv") {
+        if (g.destination != Destination::ShapeInstructions) {
             g.destination = Destination::Skip;
             return true;
         }
+        g.destination = w == "sn" ? Destination::ShapeName : Destination::ShapeValue;
+        if (w == "sn")
+            m_shapeName.clear();
+    } else if (w == "shprslt") {
+        // A shape's picture already read makes its result (a drawing of the
+        // same picture for older readers) a duplicate.
+        if (g.destination != Destination::Text || m_shapePicture)
+            g.destination = Destination::Skip;
+    } else if (w == "pict") {
+        // Pictures are read in the text and, for a floating picture, in the
+        // value of its shape's "pib" property.
+        const bool shapePicture = g.destination == Destination::ShapeValue && m_shapeName == "pib";
+        if (g.destination != Destination::Text && !shapePicture) {
+            g.destination = Destination::Skip;
+            return true;
+        }
+        m_shapePicture = m_shapePicture || shapePicture;
         g.destination = Destination::Picture;
         m_picture = RtfPictureData{};
         m_hexNibble = -1;
@@ -453,24 +486,29 @@ bool RtfParser::paragraphWord(const QByteArray& word, bool hasParam, int param) 
     else if (w == "qj" || w == "qd")
         para.align = RtfAlign::Justify;
     else if (w == "li" || w == "lin")
-        para.leftIndent = param;
+        para.leftIndent = length(param);
     else if (w == "ri" || w == "rin")
-        para.rightIndent = param;
+        para.rightIndent = length(param);
     else if (w == "fi")
-        para.firstIndent = param;
+        para.firstIndent = length(param);
     else if (w == "sb")
-        para.spaceBefore = std::max(0, param);
+        para.spaceBefore = std::clamp(param, 0, kMaxTwips);
     else if (w == "sa")
-        para.spaceAfter = std::max(0, param);
+        para.spaceAfter = std::clamp(param, 0, kMaxTwips);
     else if (w == "intbl")
         para.inTable = true;
     else if (w == "itap")
         para.nesting = std::clamp(param, 0, kMaxTableDepth);
     else if (w == "pagebb")
         para.pageBreakBefore = flag(hasParam, param);
-    else if (w == "par" || w == "sect")
+    else if (w == "par")
         endParagraph();
-    else if (w == "page")
+    else if (w == "sect") {
+        // A section ends its paragraph, but editors end a section right
+        // after a \par as well: that is no empty paragraph of its own.
+        if (!m_paragraph.runs.empty())
+            endParagraph();
+    } else if (w == "page")
         pageBreak();
     else if (w == "line")
         text(QChar(char16_t(0x2028)));
@@ -496,14 +534,14 @@ bool RtfParser::tableWord(const QByteArray& word, bool, int param) {
         m_cellDef = RtfCellDef{};
     } else if (w == "cellx") {
         RtfRowDef& def = editedRowDef();
-        m_cellDef.right = param;
+        m_cellDef.right = length(param);
         if (def.cells.size() < kMaxCellsPerRow)
             def.cells.push_back(m_cellDef);
         m_cellDef = RtfCellDef{};
     } else if (w == "trgaph") {
-        editedRowDef().gap = std::max(0, param);
+        editedRowDef().gap = std::clamp(param, 0, kMaxTwips);
     } else if (w == "trleft") {
-        editedRowDef().left = param;
+        editedRowDef().left = length(param);
     } else if (w == "trqc") {
         editedRowDef().align = RtfAlign::Center;
     } else if (w == "trqr") {
@@ -529,13 +567,13 @@ bool RtfParser::tableWord(const QByteArray& word, bool, int param) {
     } else if (w == "clpadt") {
         // Word writes the left and top margins under each other's names, and
         // other editors follow it.
-        m_cellDef.padding[0] = std::max(0, param);
+        m_cellDef.padding[0] = std::clamp(param, 0, kMaxTwips);
     } else if (w == "clpadl") {
-        m_cellDef.padding[1] = std::max(0, param);
+        m_cellDef.padding[1] = std::clamp(param, 0, kMaxTwips);
     } else if (w == "clpadr") {
-        m_cellDef.padding[2] = std::max(0, param);
+        m_cellDef.padding[2] = std::clamp(param, 0, kMaxTwips);
     } else if (w == "clpadb") {
-        m_cellDef.padding[3] = std::max(0, param);
+        m_cellDef.padding[3] = std::clamp(param, 0, kMaxTwips);
     } else if (w == "clbrdrt" || w == "clbrdrl" || w == "clbrdrb" || w == "clbrdrr") {
         m_borderForCell = true;
     } else if (w.substr(0, 4) == "brdr") {
@@ -579,11 +617,11 @@ bool RtfParser::pictureWord(const QByteArray& word, int param) {
     else if (w == "picscaley")
         p.scaleY = param;
     else if (w == "wbmbitspixel")
-        p.bitsPerPixel = param;
+        p.bitsPerPixel = std::clamp(param, 0, 64);
     else if (w == "wbmplanes")
-        p.planes = param;
+        p.planes = std::clamp(param, 1, 8);
     else if (w == "wbmwidthbytes")
-        p.widthBytes = param;
+        p.widthBytes = std::max(0, param);
     else
         return false;
     return true;
@@ -699,8 +737,14 @@ void RtfParser::text(QChar c) {
             m_red = m_green = m_blue = 0;
         }
         return;
+    case Destination::ShapeName:
+        if (m_shapeName.size() < 64)
+            m_shapeName.append(c);
+        return;
     case Destination::Picture:
     case Destination::NestTableProps:
+    case Destination::ShapeInstructions:
+    case Destination::ShapeValue:
     case Destination::Skip:
         return;
     }

@@ -18,7 +18,17 @@ public:
     RtfModel parse();
 
 private:
-    enum class Destination { Text, Skip, FontTable, ColourTable, Picture, NestTableProps };
+    enum class Destination {
+        Text,
+        Skip,
+        FontTable,
+        ColourTable,
+        Picture,
+        NestTableProps,
+        ShapeInstructions, // a drawing shape's properties: only its picture is read
+        ShapeName,
+        ShapeValue,
+    };
 
     struct Group {
         Destination destination = Destination::Text;
@@ -85,6 +95,9 @@ private:
     bool m_fontOpen = false;
     int m_red = 0, m_green = 0, m_blue = 0;
     bool m_colourSet = false;
+
+    QString m_shapeName;
+    bool m_shapePicture = false;
 
     RtfPictureData m_picture;
     int m_hexNibble = -1;

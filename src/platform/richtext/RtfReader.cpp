@@ -20,6 +20,7 @@ RtfReadResult readRtf(const QByteArray& rtf, QTextDocument& into) {
     const RtfModel model = RtfParser(rtf.mid(start)).parse();
     RtfDocumentBuilder(model, into).build();
     into.setUndoRedoEnabled(undo);
+    into.setModified(false);
     return RtfReadResult{true, {}};
 }
 

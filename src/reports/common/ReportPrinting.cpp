@@ -18,18 +18,17 @@ namespace {
 
 constexpr double kTwipsPerPoint = 20.0;
 
-// How far down the line that starts at (or holds) the position stands.
+// How far down the line that starts at (or holds) the position stands; the
+// lines are in text order.
 double yOf(const std::vector<TextLine>& lines, int position, double documentHeight) {
-    const TextLine* best = nullptr;
-    for (const TextLine& line : lines) {
-        if (line.position == position)
-            return line.y;
-        if (line.position < position && (!best || line.position >= best->position))
-            best = &line;
-    }
-    if (!best || position >= lines.back().position + 1)
-        return position <= 0 ? 0.0 : documentHeight;
-    return best->y;
+    if (position <= 0 || lines.empty())
+        return 0.0;
+    auto it = std::upper_bound(lines.begin(), lines.end(), position,
+                               [](int p, const TextLine& line) { return p < line.position; });
+    if (it == lines.begin())
+        return 0.0;
+    --it;
+    return it->position == position || position <= lines.back().position ? it->y : documentHeight;
 }
 
 } // namespace
@@ -57,56 +56,104 @@ QImage loadHeaderPicture(const std::string& reportsFolder) {
     return {};
 }
 
-void printPage(QPainter& painter, const QRect& printable, const QTextDocument& document,
-               const PageTable& pages, int page, const PageDecoration& decoration, double scale) {
+namespace {
+
+QFont deviceFont(const PageDecoration& decoration, double scale) {
     QFont font = decoration.font;
     const double fontPixels = font.pixelSize() > 0 ? font.pixelSize() : QFontMetricsF(font).height();
     font.setPixelSize(std::max(1, int(fontPixels * scale + 0.5)));
-    painter.setFont(font);
-    const int h = int(QFontMetricsF(font, painter.device()).height());
-    QRect body = printable;
-    painter.setPen(Qt::black);
+    return font;
+}
 
+// Where the header picture goes, and how far down the text starts under it.
+// The text never runs over the picture, however the picture is stretched.
+QRect pictureTarget(const QRect& printable, const PageDecoration& decoration) {
+    const QImage& picture = decoration.picture;
+    return decoration.header == HeaderStyle::PictureAcross
+               ? QRect(printable.left(), printable.top(), printable.right() - printable.left(),
+                       printable.bottom() / 10)
+               : QRect(printable.left(), printable.top(), 3 * picture.width(), int(2.25 * picture.height()));
+}
+
+struct Layout {
+    QRect body;
+    int ruleUnderHeader = -1; // y of the rule, -1 for none
+    int footerTop = -1;
+};
+
+Layout pageLayout(const QRect& printable, const PageDecoration& decoration, int h, bool footer) {
+    Layout l{printable};
     switch (decoration.header) {
     case HeaderStyle::PictureAcross:
     case HeaderStyle::PictureScaled:
         if (!decoration.picture.isNull()) {
-            const QImage& picture = decoration.picture;
-            const QRect target =
-                decoration.header == HeaderStyle::PictureAcross
-                    ? QRect(body.left(), body.top(), printable.right() - body.left(), printable.bottom() / 10)
-                    : QRect(body.left(), body.top(), 3 * picture.width(), int(2.25 * picture.height()));
-            painter.drawImage(target, picture);
-            int top = body.top() + h + int(2.25 * picture.height());
-            painter.drawLine(body.left(), top, body.right(), top);
-            body.setTop(top + h);
+            const int drawn = pictureTarget(printable, decoration).height();
+            l.ruleUnderHeader =
+                printable.top() + h + std::max(drawn, int(2.25 * decoration.picture.height()));
+            l.body.setTop(l.ruleUnderHeader + h);
         }
         break;
     case HeaderStyle::Text:
         if (!decoration.headerText.empty()) {
-            painter.drawText(QRect(body.left(), body.top(), body.width(), h), Qt::AlignLeft | Qt::AlignTop,
-                             platform::fromAnsi(decoration.headerText));
-            const int top = body.top() + h + h / 4;
-            painter.drawLine(body.left(), top, body.right(), top);
-            body.setTop(top + (decoration.lineAfterHeaderRule ? h : h / 4));
+            l.ruleUnderHeader = printable.top() + h + h / 4;
+            l.body.setTop(l.ruleUnderHeader + (decoration.lineAfterHeaderRule ? h : h / 4));
         }
         break;
     case HeaderStyle::None:
         break;
     }
+    if (footer) {
+        l.body.setBottom(l.body.bottom() - (h + 2 * (h / 4)));
+        l.footerTop = printable.bottom() - h;
+    }
+    return l;
+}
 
+int textHeight(const QFont& font, QPaintDevice* device) {
+    return int(QFontMetricsF(font, device).height());
+}
+
+} // namespace
+
+double bodyHeightInches(QPrinter& printer, const QTextDocument& document, const PageDecoration& decoration) {
+    const double scale = printer.resolution() / documentDpi(document);
+    const QRect printable(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    const int h = textHeight(deviceFont(decoration, scale), &printer);
+    const bool footer = decoration.footer && !decoration.footer(1).empty();
+    return pageLayout(printable, decoration, h, footer).body.height() / double(printer.resolution());
+}
+
+void printPage(QPainter& painter, const QRect& printable, const QTextDocument& document,
+               const PageTable& pages, int page, const PageDecoration& decoration, double scale) {
+    printPageLines(painter, printable, document, textLines(document), pages, page, decoration, scale);
+}
+
+void printPageLines(QPainter& painter, const QRect& printable, const QTextDocument& document,
+                    const std::vector<TextLine>& lines, const PageTable& pages, int page,
+                    const PageDecoration& decoration, double scale) {
+    const QFont font = deviceFont(decoration, scale);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const int h = textHeight(font, painter.device());
     const std::string footer = decoration.footer ? decoration.footer(page) : std::string();
-    if (!footer.empty()) {
-        body.setBottom(body.bottom() - (h + 2 * (h / 4)));
-        const int textTop = printable.bottom() - h;
-        painter.drawLine(printable.left(), textTop - h / 4, printable.right(), textTop - h / 4);
-        painter.drawText(QRect(printable.left(), textTop, printable.width(), h), Qt::AlignLeft | Qt::AlignTop,
-                         platform::fromAnsi(footer));
+    const Layout l = pageLayout(printable, decoration, h, !footer.empty());
+    const QRect body = l.body;
+
+    if (decoration.header == HeaderStyle::Text && l.ruleUnderHeader >= 0)
+        painter.drawText(QRect(printable.left(), printable.top(), printable.width(), h),
+                         Qt::AlignLeft | Qt::AlignTop, platform::fromAnsi(decoration.headerText));
+    else if (l.ruleUnderHeader >= 0)
+        painter.drawImage(pictureTarget(printable, decoration), decoration.picture);
+    if (l.ruleUnderHeader >= 0)
+        painter.drawLine(printable.left(), l.ruleUnderHeader, printable.right(), l.ruleUnderHeader);
+    if (l.footerTop >= 0) {
+        painter.drawLine(printable.left(), l.footerTop - h / 4, printable.right(), l.footerTop - h / 4);
+        painter.drawText(QRect(printable.left(), l.footerTop, printable.width(), h),
+                         Qt::AlignLeft | Qt::AlignTop, platform::fromAnsi(footer));
     }
 
     if (page < 1 || page > pages.pageCount() || body.height() <= 0)
         return;
-    const std::vector<TextLine> lines = textLines(document);
     const double height = document.documentLayout()->documentSize().height();
     const double yStart = yOf(lines, pages.pageStart(page), height);
     const double yEnd = pages.pageEnd(page) >= document.characterCount() - 1
@@ -136,10 +183,11 @@ bool printReport(QPrinter& printer, const QTextDocument& document, const PageTab
         return false;
     const double scale = printer.logicalDpiY() / documentDpi(document);
     const QRect printable(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    const std::vector<TextLine> lines = textLines(document);
     for (int page = first; page <= last; ++page) {
         if (page > first)
             printer.newPage();
-        printPage(painter, printable, document, pages, page, decoration, scale);
+        printPageLines(painter, printable, document, lines, pages, page, decoration, scale);
     }
     return painter.end();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QFont>
 #include <QImage>
@@ -57,11 +58,20 @@ double printableWidth(const QPageLayout& layout, double dpi);
 // letter case); null when neither loads.
 QImage loadHeaderPicture(const std::string& reportsFolder);
 
+// The height left for the text between header and footer on the printer's
+// page.
+double bodyHeightInches(QPrinter& printer, const QTextDocument& document, const PageDecoration& decoration);
+
 // Prints one page: header, footer and the page's range of the text into the
 // painter's printable rectangle (device pixels). `scale` is device pixels per
 // document pixel.
 void printPage(QPainter& painter, const QRect& printable, const QTextDocument& document,
                const PageTable& pages, int page, const PageDecoration& decoration, double scale);
+
+// As printPage, with the text's lines already known.
+void printPageLines(QPainter& painter, const QRect& printable, const QTextDocument& document,
+                    const std::vector<TextLine>& lines, const PageTable& pages, int page,
+                    const PageDecoration& decoration, double scale);
 
 // Prints pages from..to (1-based, clamped to the printed pages) on the
 // printer, whose page layout must already be set. False when the printer

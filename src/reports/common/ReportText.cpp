@@ -64,36 +64,67 @@ const std::vector<std::string_view>& ReportText::vocabulary() {
 
 ReportText::ReportText(QTextDocument& document) : m_doc(document) {}
 
+void ReportText::beginBuild() {
+    if (m_building)
+        return;
+    m_build = QTextCursor(&m_doc);
+    m_build.beginEditBlock();
+    m_building = true;
+}
+
+void ReportText::endBuild() {
+    if (!m_building)
+        return;
+    m_build.endEditBlock();
+    m_building = false;
+}
+
+template <class Insert> void ReportText::outsideBuild(Insert insert) {
+    const bool building = m_building;
+    endBuild();
+    insert();
+    if (building)
+        beginBuild();
+}
+
 void ReportText::clear() {
     m_markers.clear();
-    m_doc.clear();
+    outsideBuild([this] { m_doc.clear(); });
 }
 
 bool ReportText::loadTemplate(const std::string& path) {
     m_markers.clear();
-    const richtext::RtfReadResult read = richtext::readRtfFile(path, m_doc);
-    if (!read.ok)
-        m_doc.clear();
+    bool ok = false;
+    outsideBuild([&] {
+        ok = richtext::readRtfFile(path, m_doc).ok;
+        if (!ok)
+            m_doc.clear();
+    });
     trackMarkers(0);
-    return read.ok;
+    return ok;
 }
 
 bool ReportText::appendTemplate(const std::string& path) {
     QTextDocument copy;
     if (!richtext::readRtfFile(path, copy).ok)
         return false;
-    copyPictures(copy, m_doc);
-    QTextCursor end = endOf(m_doc);
-    const int from = end.position();
-    end.insertFragment(QTextDocumentFragment(&copy));
+    int from = 0;
+    outsideBuild([&] {
+        copyPictures(copy, m_doc);
+        QTextCursor end = endOf(m_doc);
+        from = end.position();
+        end.insertFragment(QTextDocumentFragment(&copy));
+    });
     trackMarkers(from);
     return true;
 }
 
 void ReportText::setTemplate(const QTextDocument& source) {
     clear();
-    copyPictures(source, m_doc);
-    QTextCursor(&m_doc).insertFragment(QTextDocumentFragment(&source));
+    outsideBuild([&] {
+        copyPictures(source, m_doc);
+        QTextCursor(&m_doc).insertFragment(QTextDocumentFragment(&source));
+    });
     trackMarkers(0);
 }
 
@@ -118,7 +149,15 @@ void ReportText::trackMarkers(int from) {
 }
 
 bool ReportText::valid(const Marker& m) const {
-    return m.cursor.hasSelection() && m.cursor.selectedText() == QString::fromLatin1(m.word.c_str());
+    if (!m.cursor.hasSelection())
+        return false;
+    // Read from the paragraph: a selection that has come to span a cell
+    // boundary is simply no longer the word.
+    const int start = m.cursor.selectionStart();
+    const QTextBlock block = m_doc.findBlock(start);
+    return m.cursor.selectionEnd() - start == int(m.word.size()) &&
+           block.text().mid(start - block.position(), qsizetype(m.word.size())) ==
+               QString::fromLatin1(m.word.c_str());
 }
 
 const ReportText::Marker* ReportText::find(std::string_view word, Occurrence which) const {
@@ -196,8 +235,8 @@ void ReportText::AddLineAndReplace(std::string_view marker, const std::string& c
 }
 
 void ReportText::AddLineAndReplace(std::string_view marker, const std::vector<std::string>& cells,
-                                   const QImage* picture) {
-    const Marker* m = find(marker, Occurrence::First);
+                                   const QImage* picture, Occurrence which) {
+    const Marker* m = find(marker, which);
     if (!m)
         return;
     const QTextCursor word = m->cursor;
@@ -217,8 +256,24 @@ void ReportText::AddLineAndReplace(std::string_view marker, const std::vector<st
         return;
     }
 
-    const int row = table->cellAt(word.selectionStart()).row();
+    const QTextTableCell markerCell = table->cellAt(word.selectionStart());
+    const int row = markerCell.row();
+    const int offsetInCell = word.selectionStart() - markerCell.firstPosition();
     table->insertRows(row, 1);
+    // Rows inserted at the top of a table start where the marker's cell
+    // did: the marker is put back on its word.
+    const QTextTableCell moved = table->cellAt(row + 1, markerCell.column());
+    QTextCursor& tracked = const_cast<Marker*>(m)->cursor;
+    tracked.setPosition(moved.firstPosition() + offsetInCell);
+    tracked.setPosition(moved.firstPosition() + offsetInCell + int(m->word.size()), QTextCursor::KeepAnchor);
+    // A word just before the table has taken in the new row's start.
+    for (Marker& other : m_markers) {
+        const int start = other.cursor.selectionStart();
+        if (other.cursor.selectionEnd() - start == int(other.word.size()))
+            continue;
+        other.cursor.setPosition(start);
+        other.cursor.setPosition(start + int(other.word.size()), QTextCursor::KeepAnchor);
+    }
     // The row the marker stands in gives each column its paragraph and text
     // formats.
     std::vector<QTextTableCell> targets;
@@ -272,9 +327,6 @@ void ReportText::setReportFont(const QString& family, int pixelHeight) {
         QTextCharFormat format;
     };
     std::vector<Range> ranges;
-    // One edit, so that the text is laid out once and not after every block.
-    QTextCursor edit(&m_doc);
-    edit.beginEditBlock();
     for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
@@ -301,7 +353,6 @@ void ReportText::setReportFont(const QString& family, int pixelHeight) {
         c.setPosition(r.from + r.length, QTextCursor::KeepAnchor);
         c.setCharFormat(r.format);
     }
-    edit.endEditBlock();
 }
 
 void ReportText::appendReportNote(const std::string& note) {

@@ -26,6 +26,11 @@ public:
 
     QTextDocument& document() const { return m_doc; }
 
+    // Everything between these is one edit of the document, laid out once at
+    // the end (templates read in between are laid out as they come).
+    void beginBuild();
+    void endBuild();
+
     // Empties the text; no marker is left.
     void clear();
     // Replaces the text by the template's. A template that cannot be read
@@ -51,8 +56,10 @@ public:
     // the last column go into the last cell after a blank, so nothing is
     // lost in a table narrower than the report expects; a marker outside a
     // table gets a line of its own, the texts separated by tabs.
+    // The work order's blocks each end in their own marker: `which` picks the
+    // last one.
     void AddLineAndReplace(std::string_view marker, const std::vector<std::string>& cells,
-                           const QImage* picture = nullptr);
+                           const QImage* picture = nullptr, Occurrence which = Occurrence::First);
 
     // Puts the picture just before the marker (which stays until removed).
     bool insertPicture(std::string_view marker, const QImage& picture, Occurrence which = Occurrence::First);
@@ -91,7 +98,13 @@ private:
     bool valid(const Marker& marker) const;
     QTextCursor insertImage(QTextCursor at, const QImage& picture);
 
+    // A table read into the document is known to it only after the edit it
+    // came in: templates end the build's edit and start the next.
+    template <class Insert> void outsideBuild(Insert insert);
+
     QTextDocument& m_doc;
+    QTextCursor m_build;
+    bool m_building = false;
     std::vector<Marker> m_markers;
     bool m_pictureRows = false;
     QImage m_heldPicture;

@@ -1,5 +1,7 @@
 #include "reports/view/CReportView.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -44,7 +46,8 @@ CReportView::CReportView(FrameServices& frame, ReportSettings settings, QWidget*
       m_timers([this](int id) { OnTimer(id); }) {
     setReadOnly(true);
     setUndoRedoEnabled(false);
-    layoutFor(reportPrinter().pageLayout());
+    // The text starts at the page's margins, as the rich-edit text did.
+    document()->setDocumentMargin(0);
 }
 
 CReportView::~CReportView() {
@@ -65,14 +68,20 @@ CReportView* CReportView::open(FrameServices& frame, CReportView* view) {
     return view;
 }
 
-void CReportView::layoutFor(const QPageLayout& page) {
-    const double width = printableWidth(withMargins(page, m_settings.margins), documentDpi(*document()));
-    if (width == m_layoutWidth)
-        return;
-    m_layoutWidth = width;
-    setLineWrapMode(QTextEdit::FixedPixelWidth);
-    setLineWrapColumnOrWidth(int(width));
-    document()->setTextWidth(int(width));
+bool CReportView::layoutFor(QPrinter& printer) {
+    printer.setPageLayout(withMargins(printer.pageLayout(), m_settings.margins));
+    const double width = printableWidth(printer.pageLayout(), documentDpi(*document()));
+    const double body = bodyHeightInches(printer, *document(), pageDecoration());
+    if (width == m_layoutWidth && body == m_bodyInches)
+        return false;
+    m_bodyInches = body;
+    if (width != m_layoutWidth) {
+        m_layoutWidth = width;
+        setLineWrapMode(QTextEdit::FixedPixelWidth);
+        setLineWrapColumnOrWidth(int(width));
+        document()->setTextWidth(int(width));
+    }
+    return true;
 }
 
 COrderObject* CReportView::currentOrder() const {
@@ -137,7 +146,10 @@ void CReportView::loadReportTemplate() {
 }
 
 PageTable CReportView::buildPageTable() {
-    return pagesByHeight(*document(), m_settings.pageHeightInches);
+    // A page never holds more than the paper has room for under the header.
+    const double height =
+        m_bodyInches > 0 ? std::min(m_settings.pageHeightInches, m_bodyInches) : m_settings.pageHeightInches;
+    return pagesByHeight(*document(), height);
 }
 
 void CReportView::RefreshReport() {
@@ -148,6 +160,7 @@ void CReportView::RefreshReport() {
     resetReport();
     setReadOnly(false);
     m_text.clear();
+    layoutFor(reportPrinter());
 
     COrderObject* order = currentOrder();
     if (!order) {
@@ -156,6 +169,8 @@ void CReportView::RefreshReport() {
         m_bFatal = true;
     } else {
         // 3, 4. The template and the report's own part.
+        // One edit: the text is laid out once, when it is complete.
+        m_text.beginBuild();
         loadReportTemplate();
         fillReport(*order);
         // 5. Problems once, shown and kept in the report.
@@ -168,6 +183,7 @@ void CReportView::RefreshReport() {
             m_text.setReportFont(QStringLiteral("Verdana"), m_settings.fontHeight);
         if (m_settings.appendReportNote)
             m_text.appendReportNote(order->m_strReportNote);
+        m_text.endBuild();
         moveCursor(QTextCursor::Start);
         verticalScrollBar()->setValue(0);
         // 7. Pages.
@@ -259,11 +275,8 @@ bool CReportView::printPages(QPrinter& printer, int fromPage, int toPage) {
         ui::prompter().message("Load the Order First.!!!");
         return false;
     }
-    printer.setPageLayout(withMargins(printer.pageLayout(), m_settings.margins));
     // The text follows the paper of the printer, as the pages were counted.
-    const double before = m_layoutWidth;
-    layoutFor(printer.pageLayout());
-    if (m_layoutWidth != before)
+    if (layoutFor(printer))
         m_pages = buildPageTable();
     return printReport(printer, *document(), m_pages, pageDecoration(), fromPage, toPage);
 }
@@ -283,6 +296,8 @@ int CReportView::previewStartPage() const {
 
 void CReportView::OnFilePrint() {
     QPrinter& printer = reportPrinter();
+    if (layoutFor(printer))
+        m_pages = buildPageTable();
     QPrintDialog dialog(&printer, this);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     dialog.setMinMax(1, std::max(1, m_pages.printedPages()));
@@ -294,7 +309,8 @@ void CReportView::OnFilePrint() {
 
 void CReportView::OnFilePrintPreview() {
     QPrinter& printer = reportPrinter();
-    printer.setPageLayout(withMargins(printer.pageLayout(), m_settings.margins));
+    if (layoutFor(printer))
+        m_pages = buildPageTable();
     QPrintPreviewDialog dialog(&printer, this);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* target) { printPages(*target, 1, m_pages.printedPages()); });

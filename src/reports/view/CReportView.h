@@ -113,8 +113,9 @@ public:
     // The decoration of the printed pages.
     PageDecoration pageDecoration() const;
     std::string footerText(int page) const;
-    // Sets the width the text is laid out at from the page and margins.
-    void layoutFor(const QPageLayout& page);
+    // Puts the report's margins on the printer and lays the text out at its
+    // printable width; true when the width or the room for the text changed.
+    bool layoutFor(QPrinter& printer);
 
     // The program's version text in the footers.
     static void setReleaseLabel(std::string label);
@@ -152,6 +153,7 @@ private:
     bool m_bFatal = false;
     ui::TimerHost m_timers;
     double m_layoutWidth = 0;
+    double m_bodyInches = 0;
 };
 
 } // namespace reports

@@ -1,11 +1,14 @@
 #include "reports/view/ReportCommands.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <vector>
 
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrinter>
+#include <QTimer>
 
 #include "app/CommandIds.h"
 #include "app/FrameServices.h"
@@ -27,6 +30,11 @@ std::vector<CReportView*>& openViews() {
 std::set<int>& reportCommands() {
     static std::set<int> ids{ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_INSERTNOTE, ID_SAVETOCSV};
     return ids;
+}
+
+std::map<const FrameServices*, QPointer<QObject>>& frameGuards() {
+    static std::map<const FrameServices*, QPointer<QObject>> guards;
+    return guards;
 }
 
 void refreshCommands(FrameServices& frame) {
@@ -57,6 +65,9 @@ QPrinter& reportPrinter() {
     static QPrinter* printer = [] {
         auto* p = new QPrinter(QPrinter::HighResolution);
         p->setPageSize(QPageSize(QPageSize::A4));
+        // The header picture is stretched in printer pixels; without a
+        // printer of its own the file printer works at a laser printer's.
+        p->setResolution(600);
         return p;
     }();
     return *printer;
@@ -81,8 +92,15 @@ void reportClosed(CReportView* view) {
     auto& views = openViews();
     const bool wasOpen = std::find(views.begin(), views.end(), view) != views.end();
     std::erase(views, view);
-    if (wasOpen)
-        refreshCommands(view->frame());
+    if (!wasOpen)
+        return;
+    // A view also goes while its frame is being taken down, when the frame
+    // must not be called: the commands are set at the next pass of the
+    // event loop, through an object that goes with the frame's window.
+    FrameServices* frame = &view->frame();
+    auto guard = frameGuards().find(frame);
+    if (guard != frameGuards().end() && guard->second)
+        QTimer::singleShot(0, guard->second.data(), [frame] { refreshCommands(*frame); });
 }
 
 void registerReportCommands(FrameServices& frame, std::string releaseLabel) {
@@ -98,6 +116,7 @@ void registerReportCommands(FrameServices& frame, std::string releaseLabel) {
         QPageSetupDialog dialog(&reportPrinter(), frame.window());
         dialog.exec();
     });
+    frameGuards()[&frame] = new QObject(frame.window());
     refreshCommands(frame);
 
     // The templates go into the Reports folder of every data folder opened.
