@@ -94,6 +94,9 @@ ProductOrderPage::ProductOrderPage(const ItemSheetTable& table, ItemBinding& bin
       m_designTitle(std::move(designTitle)) {
     m_ui->setupUi(this);
     Ui::ProductOrderPage& u = *m_ui;
+    // An order's long customer or reference wraps instead of widening the page.
+    u.titleLabel->setWordWrap(true);
+    u.titleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     u.glassLabel->setText(table.glassLabel);
     u.cillWidthLabel->setText(table.cillWidthLabel);
     if (*table.topRailLabel) {
