@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "designer/dialogs/CT9QADlg.h"
 #include "documents/DocumentLookups.h"
 #include "documents/DocumentSet.h"
 #include "kernel/Kernel.h"
@@ -323,6 +324,56 @@ TEST_F(ItemSheetsTest, PatioSheetTakesTheSystemsDefaultsAndMullionsAndStoresEver
     ASSERT_NE(stored->m_oVentAnsList.Lookup("Handle"), nullptr);
     EXPECT_EQ(*stored->m_oVentAnsList.Lookup("Handle"), "Black");
     EXPECT_EQ(item.m_strSystem, "") << "the item handed in is never touched";
+}
+
+TEST_F(ItemSheetsTest, AnswersChangeThroughTheAnswerDialogAndTheFilterCyclesItsThreeStates) {
+    CPatioOrderObject item;
+    item.m_strStyleCode = "2-SS";
+    item.m_strSystem = "PAT1";
+    item.m_oVentAnsList.SetAt("Handle", "Chrome");
+    item.m_oVentAnsList.SetAt("Stay", "Not Required");
+    driver.expect("CPatioOrderSheet", [&](ui::CDialog& d) {
+        ProductOrderPage& page = pageOf(d);
+        auto* list = child<ui::CListCtrl>(page, "questionList");
+        int handle = -1;
+        for (int r = 0; r < list->rowCount(); ++r)
+            if (list->itemText(r, ProductOrderPage::kPropertyColumn) == "Handle")
+                handle = r;
+        ASSERT_GE(handle, 0);
+        driver.expect("CT9QADlg", [](ui::CDialog& a) {
+            auto& answer = static_cast<CT9QADlg&>(a);
+            EXPECT_EQ(answer.m_strKind, "P-VQ");
+            answer.m_pAnswerCombo->setCurrentText("Gold");
+            answer.m_pOkButton->click();
+        });
+        page.OnQuestionDoubleClicked(handle);
+        EXPECT_EQ(valueOf(page, "Handle"), "Gold");
+
+        auto* filter = child<QCheckBox>(page, "filterCheck");
+        struct Step {
+            const char* caption;
+            Qt::CheckState state;
+            const char* handle;
+            const char* stay;
+        };
+        const Step steps[] = {
+            {"Display Not Required", Qt::PartiallyChecked, "(none)", "Not Required"},
+            {"Hidden Not Required", Qt::Unchecked, "Gold", "(none)"},
+            {"Display All", Qt::Checked, "Gold", "Not Required"},
+        };
+        for (const Step& step : steps) {
+            filter->click();
+            EXPECT_EQ(filter->text().toStdString(), step.caption);
+            EXPECT_EQ(filter->checkState(), step.state) << step.caption;
+            EXPECT_EQ(valueOf(page, "Handle"), step.handle) << step.caption;
+            EXPECT_EQ(valueOf(page, "Stay"), step.stay) << step.caption;
+            EXPECT_EQ(valueOf(page, "Additional Labour"), "0") << "listed in every state";
+        }
+        static_cast<ProductOrderSheet&>(d).okButton()->click();
+    });
+    const auto stored = ProductOrderSheet::Edit(context(), item);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(*stored->m_oVentAnsList.Lookup("Handle"), "Gold");
 }
 
 TEST_F(ItemSheetsTest, ABadValueKeepsTheSheetOpenAndStoresNothing) {
