@@ -13,10 +13,16 @@
 #include "kernel/Kernel.h"
 #include "orders/CNewOrderDlg.h"
 #include "orders/OrderTransfer.h"
+#include "orders/sheets/ProductOrderSheet.h"
+#include "orders/sheets/ProductStylePicker.h"
 #include "platform/files/PathNames.h"
 #include "platform/text/Text.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/Prompter.h"
+#include "records/CFoldingDoorOrderObject.h"
+#include "records/CPatioOrderObject.h"
+#include "records/CSecGlzOrderObject.h"
+#include "records/CVerSldrOrderObject.h"
 #include "records/KeyWalk.h"
 #include "records/T9PaneEntry.h"
 #include "ui_CViewOrderDlg.h"
@@ -130,10 +136,6 @@ CViewOrderDlg::CViewOrderDlg(DocumentSet& docs, DocumentLookups& lookups, kernel
     m_pCloseButton = m_ui->closeButton;
     m_pList->setMultipleSelection(true);
 
-    // The products' sheets and style pickers come with their own dialogs.
-    for (QPushButton* b : {m_pAddFDoorButton, m_pAddVSliderButton, m_pAddHSliderButton, m_pAddPatioButton})
-        b->setEnabled(false);
-
     const auto on = [this](QPushButton* b, auto handler) {
         connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     };
@@ -153,6 +155,10 @@ CViewOrderDlg::CViewOrderDlg(DocumentSet& docs, DocumentLookups& lookups, kernel
         connect(button, &QPushButton::clicked, this, [this, c] { OnAddFromLibrary(c); });
     }
     on(m_pAddDoorButton, &CViewOrderDlg::OnBnClickedAddDoorBtn);
+    on(m_pAddFDoorButton, &CViewOrderDlg::OnBnClickedAddFDoorBtn);
+    on(m_pAddVSliderButton, &CViewOrderDlg::OnBnClickedAddVerSldrBtn);
+    on(m_pAddHSliderButton, &CViewOrderDlg::OnBnClickedAddSecGlzBtn);
+    on(m_pAddPatioButton, &CViewOrderDlg::OnBnClickedAddPatioBtn);
     on(m_pViewButton, &CViewOrderDlg::OnViewbtn);
     on(m_pCopyButton, &CViewOrderDlg::OnClickedCopyBtn);
     on(m_pDeleteButton, &CViewOrderDlg::OnDeletebtn);
@@ -368,7 +374,125 @@ void CViewOrderDlg::OnViewbtn() {
     const std::string type = m_pList->itemText(row, kTypeColumn);
     if (type == kWindowType)
         openDesign(m_pList->itemText(row, kRefColumn));
-    // The products' sheets come with their own dialogs.
+    else
+        openItem(type, m_pList->itemText(row, kRefColumn));
+}
+
+orders::ItemSheetContext CViewOrderDlg::sheetContext() {
+    const COrderObject* order = currentOrder();
+    const std::string orderNo = m_docs.m_pOrderDoc ? m_docs.m_pOrderDoc->m_strCurrentOrderNo : std::string();
+    return orders::ItemSheetContext{
+        m_docs, m_lookups, m_kernel,
+        platform::Format("Design - Order No : %s - Customer : %s - Order Reference : %s", orderNo.c_str(),
+                         order ? order->m_strCustomer.c_str() : "",
+                         order ? order->m_strReference.c_str() : ""),
+        this};
+}
+
+namespace {
+
+// Runs the item's sheet; on OK the edited item replaces the stored one.
+template <class Map>
+void editStored(const orders::ItemSheetContext& context, Map& map, const std::string& key) {
+    if (const auto* item = map.Lookup(key))
+        if (auto edited = orders::ProductOrderSheet::Edit(context, *item))
+            map.SetAt(key, std::move(edited));
+}
+
+// A new item of the style: on OK it is stored under the next number.
+template <class Record, class Map>
+bool addNew(const orders::ItemSheetContext& context, Map& map, std::int32_t& counter,
+            const std::string& style, const std::string& reference) {
+    Record item;
+    item.m_strStyleCode = style;
+    item.m_strReference = reference;
+    if (!style.empty() && style[0] >= '0' && style[0] <= '9')
+        item.m_nWidth = 1000 * (style[0] - '0');
+    auto stored = orders::ProductOrderSheet::Edit(context, item);
+    if (!stored)
+        return false;
+    const std::int64_t next = std::int64_t{counter} + 1;
+    counter = static_cast<std::int32_t>(next);
+    map.SetAt(number(next), std::move(stored));
+    return true;
+}
+
+} // namespace
+
+void CViewOrderDlg::openItem(const std::string& type, const std::string& key) {
+    COrderObject* order = currentOrder();
+    if (!order)
+        return;
+    const orders::ItemSheetContext context = sheetContext();
+    if (type == "FD")
+        editStored(context, order->m_oFoldingDoorMap, key);
+    else if (type == "SG")
+        editStored(context, order->m_oSecGlzMap, key);
+    else if (type == "VS")
+        editStored(context, order->m_oVerSldrMap, key);
+    else if (type == "P")
+        editStored(context, order->m_oPatioMap, key);
+    else
+        return;
+    FillList();
+}
+
+void CViewOrderDlg::addItem(orders::ItemProduct product) {
+    COrderObject* order = orderForAdding();
+    if (!order)
+        return;
+    std::string style = "VS";
+    if (product != orders::ItemProduct::VerSldr) {
+        orders::ProductStylePicker picker(product, m_docs, m_kernel, this);
+        if (picker.DoModal() != ui::IDOK)
+            return;
+        style = picker.m_strCode;
+    }
+    const orders::ItemSheetContext context = sheetContext();
+    bool added = false;
+    std::string type;
+    switch (product) {
+    case orders::ItemProduct::FoldingDoor:
+        type = "FD";
+        added = addNew<CFoldingDoorOrderObject>(context, order->m_oFoldingDoorMap,
+                                                order->m_nFoldingDoorCounter, style, "FD:" + style);
+        break;
+    case orders::ItemProduct::SecGlz:
+        type = "SG";
+        added = addNew<CSecGlzOrderObject>(context, order->m_oSecGlzMap, order->m_nSecGlzCounter, style,
+                                           "SG:" + style);
+        break;
+    case orders::ItemProduct::Patio:
+        type = "P";
+        added = addNew<CPatioOrderObject>(context, order->m_oPatioMap, order->m_nPatioCounter, style,
+                                          "P:" + style);
+        break;
+    case orders::ItemProduct::VerSldr:
+        type = "VS";
+        added =
+            addNew<CVerSldrOrderObject>(context, order->m_oVerSldrMap, order->m_nVerSldrCounter, style, "VS");
+        break;
+    }
+    if (!added)
+        return;
+    FillList();
+    selectLastRow(type);
+}
+
+void CViewOrderDlg::OnBnClickedAddFDoorBtn() {
+    addItem(orders::ItemProduct::FoldingDoor);
+}
+
+void CViewOrderDlg::OnBnClickedAddSecGlzBtn() {
+    addItem(orders::ItemProduct::SecGlz);
+}
+
+void CViewOrderDlg::OnBnClickedAddPatioBtn() {
+    addItem(orders::ItemProduct::Patio);
+}
+
+void CViewOrderDlg::OnBnClickedAddVerSldrBtn() {
+    addItem(orders::ItemProduct::VerSldr);
 }
 
 void CViewOrderDlg::OnClickedCopyBtn() {
@@ -412,6 +536,8 @@ void CViewOrderDlg::OnClickedCopyBtn() {
     selectLastRow(type);
     if (type == kWindowType)
         openDesign(newKey);
+    else
+        openItem(type, newKey);
 }
 
 void CViewOrderDlg::OnDeletebtn() {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "orders/sheets/ItemSheetTable.h"
+#include "orders/sheets/ProductOrderSheet.h"
 #include "platform/ui/CDialog.h"
 
 class COrderObject;
@@ -54,6 +56,10 @@ public:
     // parameters' category (empty: as the design's system has it).
     void OnAddFromLibrary(const std::string& category = {});
     void OnBnClickedAddDoorBtn();
+    void OnBnClickedAddFDoorBtn();
+    void OnBnClickedAddSecGlzBtn();
+    void OnBnClickedAddPatioBtn();
+    void OnBnClickedAddVerSldrBtn();
     void OnViewbtn();
     void OnClickedCopyBtn();
     void OnDeletebtn();
@@ -87,6 +93,10 @@ private:
     // The order, or "Order not found.!!!" and null.
     COrderObject* orderForAdding() const;
     void openDesign(const std::string& key);
+    // The sheet of a product item of the list's type ("FD", "SG", "VS", "P").
+    void openItem(const std::string& type, const std::string& key);
+    void addItem(orders::ItemProduct product);
+    orders::ItemSheetContext sheetContext();
     void selectLastRow(const std::string& type);
     void updateTitle();
 

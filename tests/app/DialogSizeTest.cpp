@@ -29,8 +29,15 @@
 #include "orders/CLoadOrderDlg.h"
 #include "orders/CNewOrderDlg.h"
 #include "orders/CViewOrderDlg.h"
+#include "orders/sheets/ProductItemBinding.h"
+#include "orders/sheets/ProductOrderSheet.h"
+#include "orders/sheets/ProductStylePicker.h"
+#include "records/CFoldingDoorOrderObject.h"
 #include "records/COrderDoc.h"
 #include "records/COrderObject.h"
+#include "records/CPatioOrderObject.h"
+#include "records/CSecGlzOrderObject.h"
+#include "records/CVerSldrOrderObject.h"
 #include "reports/common/CReportParameterDlg.h"
 #include "reports/glass/CCustTypeReportParamDlg.h"
 #include "support/FirstStart.h"
@@ -106,6 +113,31 @@ TEST(DialogSizeTest, EveryDialogFitsA1024By768Screen) {
         answer->m_strQuestion = "A question of some length for the caption";
         dialogs.push_back(std::move(answer));
     }
+    // The item sheets, with the longest title an order gives them, and the
+    // style pickers.
+    CPatioOrderObject patio;
+    patio.m_strStyleCode = "4-DSSD";
+    CSecGlzOrderObject secGlz;
+    secGlz.m_strStyleCode = "50SSFSS";
+    CVerSldrOrderObject verSldr;
+    CFoldingDoorOrderObject foldingDoor;
+    foldingDoor.m_strStyleCode = "633MS";
+    const orders::ItemSheetContext sheetContext{
+        docs, frame->lookups(), frame->kernel(),
+        "Design - Order No : 1 - Customer : " + std::string(200, 'C') +
+            " - Order Reference : " + std::string(200, 'R')};
+    const auto addSheet = [&](orders::ItemProduct product, auto& item) {
+        dialogs.push_back(std::make_unique<orders::ProductOrderSheet>(
+            orders::ItemSheetTable::of(product),
+            orders::ProductItemBinding::make(item, docs.m_pSystemDoc.get(), frame->kernel()), sheetContext));
+    };
+    addSheet(orders::ItemProduct::Patio, patio);
+    addSheet(orders::ItemProduct::SecGlz, secGlz);
+    addSheet(orders::ItemProduct::VerSldr, verSldr);
+    addSheet(orders::ItemProduct::FoldingDoor, foldingDoor);
+    for (const auto product :
+         {orders::ItemProduct::FoldingDoor, orders::ItemProduct::Patio, orders::ItemProduct::SecGlz})
+        dialogs.push_back(std::make_unique<orders::ProductStylePicker>(product, docs, frame->kernel()));
 
     for (const auto& dialog : dialogs) {
         const std::string name = dialog->dialogClassName();
