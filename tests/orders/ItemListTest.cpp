@@ -155,6 +155,8 @@ TEST_F(ItemListTest, CopyTakesTheNextNumberWithItsPicturesAndDeleteRemovesThem) 
         for (const int r : dlg.m_pList->selectedRows())
             dlg.m_pList->selectRow(r, false);
         dlg.m_pList->selectRow(dlg.m_pList->rowCount() - 1);
+        // The copied folding door opens in its sheet; Cancel keeps the copy.
+        driver.expect("CFoldingDoorOrderSheet", [](ui::CDialog& s) { s.reject(); });
         dlg.m_pCopyButton->click();
         EXPECT_NE(order->m_oFoldingDoorMap.Lookup("2"), nullptr);
 
