@@ -1,6 +1,8 @@
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,10 +11,15 @@
 #include "designer/model/DesignPanes.h"
 #include "designer/model/DesignSections.h"
 #include "designer/model/DesignSession.h"
+#include "designer/model/DesignVocabulary.h"
+#include "designer/operations/BrickWork.h"
 #include "designer/operations/EqualSpacing.h"
+#include "designer/operations/GeorgianBars.h"
+#include "designer/operations/MemberInput.h"
 #include "designer/operations/PaneOperations.h"
 #include "designer/operations/PropertyRows.h"
 #include "designer/operations/TrickleVents.h"
+#include "records/CLengthObject.h"
 #include "records/CMatInPieceQObject.h"
 #include "records/CT9Object.h"
 
@@ -336,6 +343,144 @@ TEST_F(EditedTwoByTwo, AnswerFilterShowsTheRowsOfItsState) {
     EXPECT_EQ(answers(AnswerFilter::DisplayAll).back(), "Handle");
     EXPECT_EQ(answers(AnswerFilter::OnlyNotRequired), (std::vector<std::string>{"Handle"}));
     EXPECT_EQ(nextAnswerFilter(AnswerFilter::OnlyNotRequired), AnswerFilter::HideNotRequired);
+}
+
+TEST_F(Grid, MemberInputStaysInsideTheSightSizesAndMirrorsWithinThem) {
+    make(3090, 2000, 2, 1);
+    design.m_nAddOnThk = 45;
+    design.m_nLeftAddOn = 1;
+    design.m_nRightAddOn = 1;
+    DesignSession session(design, core.docs);
+    session.open();
+    ASSERT_EQ(session.size().width, 3000);
+    MemberInput input(session);
+    ASSERT_EQ(input.mullions().size(), 2u);
+    EXPECT_EQ(MemberInput::mullionText(input.mullions()[0]), "Mullion 1 : 1000");
+    EXPECT_FALSE(input.updateMullions({0}, 0));
+    EXPECT_FALSE(input.updateMullions({0}, 3050)); // inside W, beyond W'
+    EXPECT_FALSE(input.updateTransoms({0}, 2000));
+    EXPECT_TRUE(input.mirrorMullion(0, 800));
+    EXPECT_EQ(input.mullions()[1].position, 2200);
+    EXPECT_TRUE(input.updateTransoms({0}, 700));
+    input.apply(session);
+    EXPECT_EQ(positions(design.m_oMullionSections), (std::vector<std::int32_t>{800, 2200}));
+    EXPECT_EQ(positions(design.m_oTransomSections).front(), 700);
+}
+
+TEST_F(Grid, GeorgianBarsOverTheFrameAndAlongAReferencePane) {
+    make(3000, 2000, 1, 0);
+    DesignSession session(design, core.docs);
+    session.open();
+    design.m_nGeorgianOn = 1;
+    design.m_nGeorgianBarThk = 18;
+    design.m_nGeorgianVBars = 2;
+    design.m_nGeorgianHBars = 1;
+    ASSERT_EQ(computeGeorgian(session), "");
+    // Over the frame: boxes of (3000 - 36 - 90) / 3 = 958.
+    EXPECT_EQ(design.m_oGeorgianVBars.position(0), 1012);
+    EXPECT_EQ(design.m_oGeorgianVBars.position(1), 1988);
+    EXPECT_EQ(design.m_oGeorgianHBars.position(0), 1000);
+
+    // Along fixed pane 1: two glasses of 1420, boxes of (2840 - 2 x 18) / 4;
+    // the middle bar comes close to the mullion and sits on it.
+    design.m_strGeorgianRefPane = "FG1";
+    design.m_nGeorgianVBars = 3;
+    ASSERT_EQ(computeGeorgian(session), "");
+    EXPECT_EQ((std::array{design.m_oGeorgianVBars.position(0), design.m_oGeorgianVBars.position(1),
+                          design.m_oGeorgianVBars.position(2)}),
+              (std::array{755.0, 1500.0, 2245.0}));
+    EXPECT_EQ(design.m_oGeorgianVBars.onMember(1), 1.0);
+    EXPECT_EQ(design.m_oGeorgianVBars.onMember(0), 0.0);
+    EXPECT_EQ(design.m_oGeorgianHBars.position(0), 1000.0);
+    // Each pane sees one bar, 710 from its glass edge.
+    EXPECT_EQ(design.m_oPaneGeorgianV.offset(0, 0), 710.0);
+    EXPECT_EQ(design.m_oPaneGeorgianV.offset(0, 1), 0.0);
+    EXPECT_EQ(design.m_oPaneGeorgianV.offset(1, 0), 710.0);
+
+    // Too few bars for the mullions crossed: the georgian goes off.
+    design.m_nGeorgianVBars = 0;
+    EXPECT_EQ(computeGeorgian(session), "");
+    CT9Object three;
+    setUpDesign(three, 3000, 2000, 2, 0, "MLM");
+    allOn(three);
+    DesignSession other(three, core.docs);
+    other.open();
+    three.m_nGeorgianOn = 1;
+    three.m_nGeorgianBarThk = 18;
+    three.m_nGeorgianVBars = 1;
+    three.m_strGeorgianRefPane = "FG2";
+    EXPECT_EQ(computeGeorgian(other), kGeorgianFewerThanMullions);
+    EXPECT_EQ(three.m_nGeorgianOn, 0);
+    EXPECT_EQ(three.m_oGeorgianVBars.position(0), 0.0);
+}
+
+using RecordState = std::map<std::string, std::tuple<std::int32_t, std::int32_t, std::string>>;
+RecordState records(const CT9Object& d) {
+    RecordState out;
+    for (const auto& e : d.m_oLengthList) {
+        std::string codes;
+        for (const auto& m : e.value->m_oMaterialList)
+            codes += m.value->m_strCode + ";";
+        out[e.key] = {e.value->m_nLength, e.value->cutEntry().brickWork(), codes};
+    }
+    return out;
+}
+
+TEST_F(Grid, BrickWorkOnAndOffRestoresTheRecords) {
+    make(3000, 2000, 1, 1);
+    design.m_strCutStyle = "FHLM";
+    DesignSession session(design, core.docs);
+    session.open();
+    const RecordState before = records(design);
+    // Bottom left: outer left, mullion right, clear height 2000 - 1000 - 30 - 50.
+    const std::size_t pane = 2;
+    Pane p = design.m_oFrozenPanes[pane];
+    ASSERT_EQ(p.sideKind(records::T9Side::Bottom), kSideOuterFrame);
+    ASSERT_EQ(p.nominalWidth(), 1500);
+    EXPECT_EQ(brickWorkAction(design, 0), BrickWorkAction::NotPossible);
+    ASSERT_EQ(brickWorkAction(design, pane), BrickWorkAction::AskWidth);
+
+    const OperationResult wrong = brickWorkOn(session, pane, 1400);
+    EXPECT_EQ(wrong.message,
+              "Required Brick Work is 1400\n\nBrick Work calculated is 1465\n\nPlease change the "
+              "mullion by 65 accordingly.!!!");
+    EXPECT_FALSE(wrong.changed);
+    EXPECT_EQ(records(design), before);
+
+    ASSERT_TRUE(brickWorkOn(session, pane, 1465).changed);
+    refreshAfterOperation(session);
+    EXPECT_EQ(p.paneType(), records::kPaneBrickWork);
+    EXPECT_EQ(design.m_oLengthList.Lookup("Outer Bottom 1")->m_nLength, 0);
+    const CLengthObject& left = *design.m_oLengthList.Lookup("Outer Left 1");
+    EXPECT_EQ(left.m_nLength, std::get<0>(before.at("Outer Left 1")) - p.clearHeight() - 50);
+    EXPECT_EQ(left.cutEntry().brickWork(), 2);
+    const CLengthObject& above = *design.m_oLengthList.Lookup("Transome - T1");
+    EXPECT_EQ(above.cutEntry().brickWork(), 2);
+    EXPECT_EQ(above.m_oMaterialList.begin()->value->m_strCode, "OUTW");
+    EXPECT_EQ(design.m_oFrozenPanes[3].brickNeighbourWidth(), 1535);
+    EXPECT_EQ(p.brickNeighbourWidth(), 1465);
+    EXPECT_EQ(applyPropertyEdit(session, "M1 from Left", "1400").message, kRemoveBrickworkFirst);
+
+    ASSERT_EQ(brickWorkAction(design, pane), BrickWorkAction::TurnOff);
+    ASSERT_TRUE(brickWorkOff(session, pane).changed);
+    refreshAfterOperation(session);
+    EXPECT_EQ(p.paneType(), records::kPanePlain);
+    EXPECT_EQ(records(design), before);
+    EXPECT_EQ(design.m_oFrozenPanes[3].brickNeighbourWidth(), 0);
+    EXPECT_EQ(p.brickNeighbourWidth(), 0);
+
+    // Between two mullions only beside brick work.
+    CT9Object wide;
+    setUpDesign(wide, 3000, 2000, 2, 0, "FHLM");
+    allOn(wide);
+    DesignSession third(wide, core.docs);
+    third.open();
+    EXPECT_EQ(brickWorkOn(third, 1, 0).message, kBrickWorkNotPossible);
+    ASSERT_TRUE(brickWorkOn(third, 0, 1000 - 35).changed);
+    const OperationResult beside = brickWorkOn(third, 1, 0);
+    EXPECT_EQ(beside.message, kBrickWorkFromLeft);
+    EXPECT_TRUE(beside.changed);
+    EXPECT_EQ(wide.m_oLengthList.Lookup("Mullion - M1")->cutEntry().brickWork(), 1);
 }
 
 } // namespace
