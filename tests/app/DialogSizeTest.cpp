@@ -17,6 +17,8 @@
 #include "databases/CCustDBDlg.h"
 #include "databases/CSystemNameDlg.h"
 #include "databases/CViewCustomerDlg.h"
+#include "designer/dialogs/CCashmentCheckDlg.h"
+#include "designer/dialogs/CCashmentGrid.h"
 #include "designer/dialogs/CT9QADlg.h"
 #include "orders/CAddNotesDlg.h"
 #include "orders/CLoadOrderDlg.h"
@@ -80,6 +82,8 @@ TEST(DialogSizeTest, EveryDialogFitsA1024By768Screen) {
     parameters->m_pOrder = &order;
     dialogs.push_back(std::move(parameters));
     dialogs.push_back(std::make_unique<CCustTypeReportParamDlg>(docs));
+    dialogs.push_back(std::make_unique<CCashmentCheckDlg>());
+    dialogs.push_back(std::make_unique<CCashmentGrid>());
     for (const char* kind : {"MATINLEN", "MATINPIECE", "FG"}) {
         auto answer = std::make_unique<CT9QADlg>();
         answer->m_strKind = kind;

@@ -143,6 +143,10 @@ TEST_F(DesignerEditingTest, InPlaceEditMovesTheMullionAndGoesOnToTheNextRow) {
         auto* next = openEditor(dlg.m_pPropertyList);
         ASSERT_NE(next, nullptr);
         EXPECT_EQ(next->text().toStdString(), "1333");
+        // Up in the list goes on editing on the row above.
+        QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(dlg.m_pPropertyList, &up);
+        EXPECT_TRUE(dlg.timers().isPending(CT9Dlg::kPropertyTimer));
 
         // Values on or past the frame are no position.
         dlg.OnEndlabeleditQlist(rowOf(dlg, "M2 from Left"), "0");

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -154,10 +155,7 @@ void CT9Dlg::removeGeorgian() {
     m_design.m_nGeorgianHBars = 0;
     m_design.m_nGeorgianFrameOnly = 0;
     m_design.m_strGeorgianRefPane.clear();
-    m_design.m_oGeorgianVBars = {};
-    m_design.m_oGeorgianHBars = {};
-    m_design.m_oPaneGeorgianV = {};
-    m_design.m_oPaneGeorgianH = {};
+    designer::clearGeorgianPositions(m_design);
 }
 
 void CT9Dlg::OnChangeBasicParam() {
@@ -566,10 +564,26 @@ void CT9Dlg::connectPropertyList() {
                 if (row >= 0 && hint != QAbstractItemDelegate::RevertModelCache)
                     OnEndlabeleditQlist(row, m_pPropertyList->itemText(row, kColValue));
             });
+    m_pPropertyList->installEventFilter(this);
     connect(m_pNotesList, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
         if (column == 0 && item->checkState(0) == Qt::Checked)
             OnNoteChecked(m_pNotesList->indexOfTopLevelItem(item));
     });
+}
+
+// Up and down in the list go on editing on the row they reach.
+bool CT9Dlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pPropertyList && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int current = m_pPropertyList->indexOfTopLevelItem(m_pPropertyList->currentItem());
+        const int target = key == Qt::Key_Up ? current - 1 : key == Qt::Key_Down ? current + 1 : -1;
+        if (current >= 0 && target >= 0 && target < static_cast<int>(m_rows.size()) &&
+            designer::isEditedInPlace(m_rows[static_cast<std::size_t>(target)].kind)) {
+            m_pendingEditRow = target;
+            m_timers.oneShot(kPropertyTimer, 1);
+        }
+    }
+    return CDialog::eventFilter(watched, event);
 }
 
 void CT9Dlg::OnNoteChecked(int row) {
@@ -757,7 +771,10 @@ void CT9Dlg::fillChooser(CCashmentCheckDlg& dlg, std::size_t pane, QPoint point)
     dlg.m_bIsDoor = p.paneType() == records::kPaneDoor;
     dlg.m_strCategory = system ? system->m_strCategory : std::string();
     dlg.m_bPivot = m_design.m_nCasementType == designer::kPivot;
-    dlg.m_bNoRebateChanger = p.ventFlag() != 1 || m_session.values().ventRCWidthThk == 0;
+    // Without a rebate changer of the clicked pane's kind the system has
+    // none to put in.
+    const designer::SystemValues& values = m_session.values();
+    dlg.m_bNoRebateChanger = (p.ventFlag() == 1 ? values.ventRCWidthThk : values.fixedRCWidthThk) == 0;
     if (system && system->m_dSpTrnThk > 1.0 && transomAt(pane, point) != 0) {
         dlg.m_bSpecialTransom = true;
         for (const auto& entry : system->m_oInLenList_SpTrnPage) {

@@ -99,6 +99,10 @@ public:
     const std::vector<designer::PropertyRow>& propertyRows() const { return m_rows; }
     designer::AnswerFilter answerFilter() const { return m_answerFilter; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
     designer::DisplayMode displayMode() const { return m_mode; }
     // As the four check boxes do it.
     void OnDisplayModeClicked(designer::DisplayMode mode, bool checked);
