@@ -222,4 +222,39 @@ TEST_F(DesignerEditingTest, FrameTrickleVentsAskTheirNumberAndTheMemberInputMove
     ASSERT_EQ(open(), ui::IDOK);
 }
 
+TEST_F(DesignerEditingTest, ChooserOffersWhatThePaneAndTheSystemAllow) {
+    CCashmentCheckDlg plain;
+    plain.m_bPivot = true;
+    plain.m_bNoRebateChanger = true;
+    driver.expect("CCashmentCheckDlg", [](ui::CDialog& d) {
+        auto& dlg = dynamic_cast<CCashmentCheckDlg&>(d);
+        EXPECT_FALSE(dlg.m_pChoices[CCashmentCheckDlg::kDoor]->isEnabled()) << "no category";
+        EXPECT_FALSE(dlg.m_pChoices[CCashmentCheckDlg::kEditDoor]->isEnabled());
+        EXPECT_FALSE(dlg.m_pChoices[CCashmentCheckDlg::kRebateChangerMultiple]->isEnabled());
+        EXPECT_FALSE(dlg.m_pChoices[CCashmentCheckDlg::kDummyCasementSingle]->isEnabled());
+        EXPECT_TRUE(dlg.m_pChoices[CCashmentCheckDlg::kDummyCasementMultiple]->isEnabled());
+        EXPECT_FALSE(dlg.m_pChoices[CCashmentCheckDlg::kSpecialTransom]->isEnabled());
+        // A trickle-vent choice needs nothing more.
+        dlg.m_pChoices[CCashmentCheckDlg::kRestrictor]->click();
+    });
+    EXPECT_EQ(plain.DoModal(), ui::IDOK);
+    EXPECT_EQ(plain.m_nChoice, CCashmentCheckDlg::kRestrictor);
+
+    CCashmentCheckDlg door;
+    door.m_bIsDoor = true;
+    door.m_strCategory = "Shopfront";
+    door.m_bAddDoor = true;
+    door.m_bSpecialTransom = true;
+    door.m_strSpecialTransomText = "Transom 100";
+    driver.expect("CCashmentCheckDlg", [](ui::CDialog& d) {
+        auto& dlg = dynamic_cast<CCashmentCheckDlg&>(d);
+        EXPECT_EQ(dlg.m_pChoices[CCashmentCheckDlg::kDoor]->text().toStdString(), "Remove Door");
+        EXPECT_EQ(dlg.m_pChoices[CCashmentCheckDlg::kSpecialTransom]->text().toStdString(), "Transom 100");
+        ASSERT_TRUE(dlg.timers().isPending(CCashmentCheckDlg::kAddDoorTimer));
+        dlg.OnTimer(CCashmentCheckDlg::kAddDoorTimer);
+    });
+    EXPECT_EQ(door.DoModal(), ui::IDOK);
+    EXPECT_EQ(door.m_nChoice, CCashmentCheckDlg::kDoor);
+}
+
 } // namespace
