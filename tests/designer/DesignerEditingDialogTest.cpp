@@ -87,7 +87,12 @@ protected:
 // button; the picture written at OK shows them.
 TEST_F(DesignerEditingTest, DummyGridThroughTheChooserRewritesThePicture) {
     designerfixture::libraryDesign(design, 2000, 1500, 1, 0);
-    driver.expect("CT9Dlg", [&](ui::CDialog& d) { designer(d).m_pOkBtn->click(); });
+    driver.expect("CT9Dlg", [&](ui::CDialog& d) {
+        // With its window frame on a 1,024 x 768 screen.
+        EXPECT_LE(d.width() + 8, 1024);
+        EXPECT_LE(d.height() + 32, 768);
+        designer(d).m_pOkBtn->click();
+    });
     ASSERT_EQ(open(), ui::IDOK);
     const QImage plain = picture();
 
