@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include "designer/dialogs/CCashmentCheckDlg.h"
 #include "designer/dialogs/CCashmentGrid.h"
 #include "designer/dialogs/CT9Dlg.h"
+#include "designer/dialogs/CT9QADlg.h"
 #include "designer/dialogs/CTMInputDlg.h"
 #include "designer/dialogs/OpenDesigner.h"
 #include "designer/model/DesignPanes.h"
@@ -260,6 +262,40 @@ TEST_F(DesignerEditingTest, ChooserOffersWhatThePaneAndTheSystemAllow) {
     });
     EXPECT_EQ(door.DoModal(), ui::IDOK);
     EXPECT_EQ(door.m_nChoice, CCashmentCheckDlg::kDoor);
+}
+
+// Answers are edited with a double click: a material in pieces without its
+// required flag is "Not Required", an empty handle colour is "Default".
+TEST_F(DesignerEditingTest, DoubleClickedAnswersFollowTheirOwnRules) {
+    designerfixture::libraryDesign(design, 2000, 1500, 1, 0);
+    auto& piece = design.m_oInPieceQuestList.SetAt("1", std::make_unique<CMatInPieceQObject>());
+    piece.m_strQuestion = "Letter Plate";
+    piece.m_strAnswers = "LP1";
+    piece.m_nRequired = 1;
+    piece.m_nQuantity = 1;
+    driver.expect("CT9Dlg", [&](ui::CDialog& d) {
+        CT9Dlg& dlg = designer(d);
+        dlg.OnDblclkQlist(rowOf(dlg, "Letter Plate"));
+        EXPECT_EQ(piece.m_strAnswers, "Not Required");
+        EXPECT_EQ(piece.m_nRequired, 0);
+        dlg.OnDblclkQlist(rowOf(dlg, "HandleColour"));
+        EXPECT_EQ(design.m_strHandleColour, "Default");
+        dlg.m_pOkBtn->click();
+    });
+    driver.expect("CT9QADlg", [](ui::CDialog& d) {
+        auto& qa = dynamic_cast<CT9QADlg&>(d);
+        EXPECT_EQ(qa.m_strKind, "MATINPIECE");
+        qa.m_pRequiredCheck->setChecked(false);
+        qa.m_pOkButton->click();
+    });
+    driver.expect("CT9QADlg", [](ui::CDialog& d) {
+        auto& qa = dynamic_cast<CT9QADlg&>(d);
+        EXPECT_EQ(qa.m_strKind, "COL");
+        qa.m_pAnswerCombo->setEditText("");
+        qa.m_pAnswerCombo->setCurrentIndex(-1);
+        qa.m_pOkButton->click();
+    });
+    ASSERT_EQ(open(), ui::IDOK);
 }
 
 } // namespace
