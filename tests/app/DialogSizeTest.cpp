@@ -23,6 +23,8 @@
 #include "designer/dialogs/CCreateDesignDlg.h"
 #include "designer/dialogs/CGenParamDlg.h"
 #include "designer/dialogs/CSaveLibraryDlg.h"
+#include "designer/dialogs/CCashmentCheckDlg.h"
+#include "designer/dialogs/CCashmentGrid.h"
 #include "designer/dialogs/CT9QADlg.h"
 #include "designer/dialogs/CViewLibraryDlg.h"
 #include "orders/CAddNotesDlg.h"
@@ -107,6 +109,8 @@ TEST(DialogSizeTest, EveryDialogFitsA1024By768Screen) {
     save->m_strSection = "01";
     save->m_strNumber = "001";
     dialogs.push_back(std::move(save));
+    dialogs.push_back(std::make_unique<CCashmentCheckDlg>());
+    dialogs.push_back(std::make_unique<CCashmentGrid>());
     for (const char* kind : {"MATINLEN", "MATINPIECE", "FG"}) {
         auto answer = std::make_unique<CT9QADlg>();
         answer->m_strKind = kind;

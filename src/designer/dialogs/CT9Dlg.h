@@ -4,14 +4,18 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QPoint>
 
 #include "designer/canvas/DesignDrawList.h"
 #include "designer/model/DesignSession.h"
+#include "designer/operations/PropertyRows.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/TimerHost.h"
 
+class CCashmentCheckDlg;
+class COrderObject;
 class CT9Object;
 class DesignCanvas;
 class DocumentLookups;
@@ -73,6 +77,32 @@ public:
     void OnRButtonDown(QPoint point);
     void OnTimer(int id);
 
+    // ---- editing -------------------------------------------------------------
+    void OnBnClickedEqualMullion();
+    void OnBnClickedEqualTransom();
+    void OnBnClickedOneThirdTransom();
+    void OnBnClickedTMInput();
+    void OnBnClickedSystemNotes();
+    void OnBnClickedGeorgian();
+    void OnBnClickedWindowAdditional();
+    void OnBnClickedOrderAdditional();
+    void OnBnClickedExternalMat();
+    void OnBnClickedAnswerFilter();
+    // Property list rows, as the list numbers them.
+    void OnClickQlist(int row);
+    void OnDblclkQlist(int row);
+    void OnEndlabeleditQlist(int row, const std::string& text);
+    void OnNoteChecked(int row);
+    // Carries out a choice of the operation chooser on pane `pane`; `point`
+    // is where the right click fell.
+    void runChoice(int choice, std::size_t pane, QPoint point);
+    const std::vector<designer::PropertyRow>& propertyRows() const { return m_rows; }
+    designer::AnswerFilter answerFilter() const { return m_answerFilter; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public:
     designer::DisplayMode displayMode() const { return m_mode; }
     // As the four check boxes do it.
     void OnDisplayModeClicked(designer::DisplayMode mode, bool checked);
@@ -109,6 +139,20 @@ private:
     // The first frozen pane whose rectangle holds the point.
     std::optional<std::size_t> paneAt(QPoint point) const;
     void removeGeorgian();
+    // Clears the georgian positions and places the bars again when on.
+    void refreshGeorgian();
+    // After an editing operation: records, links, glass, list and drawing.
+    void afterEdit();
+    // Refused while brick work exists.
+    bool brickWorkBlocks();
+    void startEditing(int row);
+    void runDoorChoice(int choice, std::size_t pane);
+    void fillChooser(CCashmentCheckDlg& dlg, std::size_t pane, QPoint point) const;
+    // The sequence number of the transom within the edge band of the pane
+    // side at `point`; 0 for none.
+    std::int32_t transomAt(std::size_t pane, QPoint point) const;
+    void connectPropertyList();
+    COrderObject* currentOrder();
 
     DocumentSet& m_docs;
     DocumentLookups& m_lookups;
@@ -118,4 +162,8 @@ private:
     ui::TimerHost m_timers;
     designer::DisplayMode m_mode = designer::DisplayMode::DisplayAll;
     bool m_leaving = false;
+    std::vector<designer::PropertyRow> m_rows;
+    designer::AnswerFilter m_answerFilter = designer::AnswerFilter::HideNotRequired;
+    int m_editRow = -1;
+    int m_pendingEditRow = -1;
 };

@@ -1,5 +1,7 @@
 #include "designer/dialogs/CT9QADlg.h"
 
+#include "designer/operations/TrickleVents.h"
+
 #include <string_view>
 #include <utility>
 
@@ -101,26 +103,8 @@ bool endsWith(const std::string& text, std::string_view tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// Options are separated by commas and by line feeds; each is trimmed. A
-// comma at a line's end (or a CR LF) leaves nothing between two separators,
-// which is no option.
 std::vector<std::string> splitOptions(const std::string& text) {
-    std::vector<std::string> options;
-    std::string current;
-    const auto flush = [&] {
-        std::string option = platform::trim(current);
-        if (!option.empty())
-            options.push_back(std::move(option));
-        current.clear();
-    };
-    for (const char c : text) {
-        if (c == ',' || c == '\n')
-            flush();
-        else
-            current += c;
-    }
-    flush();
-    return options;
+    return designer::splitAnswerOptions(text);
 }
 
 } // namespace
