@@ -86,7 +86,7 @@ private:
     COrderObject* currentOrder() const;
     // The order, or "Order not found.!!!" and null.
     COrderObject* orderForAdding() const;
-    void openDesign(const std::string& key);
+    void openDesign(const std::string& key, bool addDoor = false);
     void selectLastRow(const std::string& type);
     void updateTitle();
 

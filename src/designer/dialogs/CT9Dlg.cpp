@@ -12,10 +12,14 @@
 #include "designer/dialogs/CBasicParamDlg.h"
 #include "designer/dialogs/CDefGlassUpdateDlg.h"
 #include "designer/dialogs/CShopFrontMaterialDlg.h"
+#include "designer/dialogs/CUValueDlg.h"
+#include "designer/dialogs/DesignerDoors.h"
 #include "designer/model/DesignMembers.h"
 #include "designer/model/DesignPanes.h"
 #include "designer/model/DesignSections.h"
 #include "designer/model/DesignVocabulary.h"
+#include "designer/model/UValueCalculation.h"
+#include "designer/operations/DoorOperations.h"
 #include "documents/DocumentLookups.h"
 #include "documents/DocumentSet.h"
 #include "platform/text/Ansi.h"
@@ -62,9 +66,8 @@ CT9Dlg::CT9Dlg(DocumentSet& docs, DocumentLookups& lookups, CT9Object& design, Q
     // of designs; until then they are shown but cannot be used.
     for (QWidget* w : std::initializer_list<QWidget*>{
              m_ui->equalMullionBtn, m_ui->equalTransomBtn, m_ui->oneThirdTransomBtn, m_ui->tmInputBtn,
-             m_ui->systemNotesBtn, m_ui->lowThresholdBtn, m_ui->uValueBtn, m_ui->georgianBtn,
-             m_ui->windowAdditionalBtn, m_ui->orderAdditionalBtn, m_ui->externalMatBtn,
-             m_ui->answerFilterCheck, m_ui->notesList})
+             m_ui->systemNotesBtn, m_ui->lowThresholdBtn, m_ui->georgianBtn, m_ui->windowAdditionalBtn,
+             m_ui->orderAdditionalBtn, m_ui->externalMatBtn, m_ui->answerFilterCheck, m_ui->notesList})
         w->setEnabled(false);
 
     m_pCanvas->setSource([this] { return drawList(); });
@@ -78,6 +81,8 @@ CT9Dlg::CT9Dlg(DocumentSet& docs, DocumentLookups& lookups, CT9Object& design, Q
     connect(m_pCheckWindowBtn, &QPushButton::clicked, this, &CT9Dlg::OnBnClickedCheckWindow);
     connect(m_pFrameMatBtn, &QPushButton::clicked, this, &CT9Dlg::OnBnClickedFrameMat);
     connect(m_pUpdateGlassBtn, &QPushButton::clicked, this, &CT9Dlg::OnBnClickedUpdateGlass);
+    connect(m_pLowThresholdBtn, &QPushButton::clicked, this, &CT9Dlg::OnBnClickedLowThresDoorBtn);
+    connect(m_ui->uValueBtn, &QPushButton::clicked, this, &CT9Dlg::OnBnClickedUValue);
     connectOk(m_pOkBtn);
     m_timers.setHandler([this](int id) { OnTimer(id); });
     showModeChecks();
@@ -115,6 +120,7 @@ void CT9Dlg::OnFreezebtn() {
         return;
     }
     m_pChangeBtn->setEnabled(result.changeEnabled);
+    doorsChanged(false);
     rebuildPropertyList();
     repaint();
     if (result.system == DesignSession::SystemStatus::Missing) {
@@ -312,13 +318,37 @@ void CT9Dlg::OnRButtonDown(QPoint) {
 }
 
 void CT9Dlg::OnTimer(int id) {
-    if (id == kAddDoorTimer) {
-        const std::size_t n = designer::paneCount(m_design);
-        if (n > 0) {
-            designer::ConstPane p = std::as_const(m_design).m_oFrozenPanes[0];
-            OnRButtonDown(QPoint((p.left() + p.right()) / 2, (p.top() + p.bottom()) / 2));
-        }
+    if (id == kAddDoorTimer && m_bAddDoor) {
+        // A door added from the order's item list goes into the first pane.
+        m_bAddDoor = false;
+        if (designer::paneCount(m_design) > 0 &&
+            std::as_const(m_design).m_oFrozenPanes[0].paneType() != records::kPaneDoor)
+            doorsChanged(doors().insertDoor(0));
     }
+}
+
+designer::DesignerDoors CT9Dlg::doors() {
+    return designer::DesignerDoors(m_docs, m_lookups, m_session, this);
+}
+
+void CT9Dlg::doorsChanged(bool changed) {
+    const bool oneDoor = designer::lowThresholdAllowed(m_design) &&
+                         std::as_const(m_design).m_oFrozenPanes[0].paneType() == records::kPaneDoor;
+    m_pLowThresholdBtn->setEnabled(oneDoor);
+    if (!changed)
+        return;
+    rebuildPropertyList();
+    repaint();
+}
+
+void CT9Dlg::OnBnClickedLowThresDoorBtn() {
+    if (designer::lowThresholdAllowed(m_design))
+        doorsChanged(doors().lowThresholdDoor(0));
+}
+
+void CT9Dlg::OnBnClickedUValue() {
+    CUValueDlg dlg(m_design, designer::uValueInputs(m_design, m_session.values(), m_session.size()), this);
+    dlg.DoModal();
 }
 
 void CT9Dlg::OnDisplayModeClicked(DisplayMode mode, bool checked) {

@@ -8,6 +8,7 @@
 #include <QPoint>
 
 #include "designer/canvas/DesignDrawList.h"
+#include "designer/dialogs/DesignerDoors.h"
 #include "designer/model/DesignSession.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/TimerHost.h"
@@ -66,6 +67,8 @@ public:
     void OnBnClickedCheckWindow();
     void OnBnClickedFrameMat();
     void OnBnClickedUpdateGlass();
+    void OnBnClickedLowThresDoorBtn();
+    void OnBnClickedUValue();
 
     // Mouse actions in dialog client pixels.
     void OnLButtonDown(QPoint point);
@@ -109,6 +112,10 @@ private:
     // The first frozen pane whose rectangle holds the point.
     std::optional<std::size_t> paneAt(QPoint point) const;
     void removeGeorgian();
+    designer::DesignerDoors doors();
+    // After a door operation: "Low Threshold" follows the design; a change
+    // is shown.
+    void doorsChanged(bool changed);
 
     DocumentSet& m_docs;
     DocumentLookups& m_lookups;
