@@ -72,11 +72,12 @@ CDoorOrderParameterPage::CDoorOrderParameterPage(DocumentSet& docs, DocumentLook
         if (column == 1)
             ++row;
     };
-    const auto combo = [&](const char* label, QComboBox*& field, int span = 3) {
-        left->addWidget(new QLabel(label, this), row, 0);
+    const auto combo = [&](const char* label, QComboBox*& field, int span = 3, int column = 0) {
+        left->addWidget(new QLabel(label, this), row, column * 2);
         field = new QComboBox(this);
-        left->addWidget(field, row, 1, 1, span);
-        ++row;
+        left->addWidget(field, row, column * 2 + 1, 1, span);
+        if (span == 3 || column == 1)
+            ++row;
     };
     combo("System : ", m_pSystemCombo);
     combo("Display Name : ", m_pSystemDispCombo);
@@ -118,10 +119,11 @@ CDoorOrderParameterPage::CDoorOrderParameterPage(DocumentSet& docs, DocumentLook
     edit("Frame Adj : ", m_pFrameAdjEdit, 1);
     combo("Door Glass : ", m_pGlassCombo);
     combo("Door Type : ", m_pDoorTypeCombo, 1);
-    combo("Fix Type : ", m_pFixTypeCombo, 1);
+    combo("Fix Type : ", m_pFixTypeCombo, 1, 1);
     combo("Colour : ", m_pColourCombo, 1);
-    combo("Handle Colour : ", m_pHandleColourCombo, 1);
+    combo("Handle Colour : ", m_pHandleColourCombo, 1, 1);
     combo("Hinge Colour : ", m_pHingeColourCombo, 1);
+    ++row;
     left->addWidget(new QLabel("Additional Notes : ", this), row, 0);
     m_pNotesEdit = new QLineEdit(this);
     left->addWidget(m_pNotesEdit, row++, 1, 1, 3);
