@@ -380,3 +380,26 @@ TEST(UValue, TwoPanesWithAVentAndAMissingRow) {
 TEST(UValue, NoCalculatedAreaGivesNoValue) {
     EXPECT_FALSE(designer::sumUValue({}, {}, 0.0).uValue);
 }
+
+TEST_F(OneDoorPane, DoorRowsNameTheBarsAndTheirEditsAreChecked) {
+    CDoorOrderObject& d = door(13, addDoorSystem(core));
+    d.m_nLeftVSections = 1;
+    d.m_nRightVSections = 1;
+    d.m_nTopHSections = 1;
+    designer::finishDoorSheet(d, 50);
+    designer::placeDoorBars(*session, 0, d);
+    design.m_oFrozenPanes[0].paneType() = records::kPaneDoor;
+    std::vector<std::string> labels;
+    for (const auto& row : designer::doorPropertyRows(design))
+        labels.push_back(row.label);
+    // The mid rail is bar 2 of each leaf and is listed on its own.
+    EXPECT_EQ(labels, (std::vector<std::string>{"Dr1 - MidRailfromFrame", "Dr1 - LeftVB1", "Dr1 - LeftHB1",
+                                                "Dr1 - RightVB1", "Dr1 - RightHB1"}));
+    const std::int32_t first = designer::leftLeafBars(d).verticalFromLeft(0);
+    EXPECT_EQ(designer::editDoorRow(design, "Dr1 - LeftVB1", -5),
+              std::optional<std::string>(designer::kVBarError));
+    EXPECT_EQ(designer::leftLeafBars(d).verticalFromLeft(0), first);
+    EXPECT_EQ(designer::editDoorRow(design, "Dr1 - LeftVB1", first + 3), std::optional<std::string>(""));
+    EXPECT_EQ(designer::editDoorRow(design, "Dr12 - LeftVB1", 100), std::nullopt) << "no door 12";
+    EXPECT_EQ(designer::editDoorRow(design, "M1 from Left", 100), std::nullopt);
+}

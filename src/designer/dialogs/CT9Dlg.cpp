@@ -403,6 +403,8 @@ void CT9Dlg::rebuildPropertyList() {
     }
     row(m_design.m_strDefFixedGlass, "Fixed Glass");
     row(m_design.m_strDefVentGlass, "Vent Glass");
+    for (const designer::DoorRow& door : designer::doorPropertyRows(m_design))
+        row(door.value, door.label);
 }
 
 void CT9Dlg::InitialiseNotesList() {

@@ -1,7 +1,9 @@
 #include "designer/operations/DoorOperations.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -438,6 +440,75 @@ std::string moveDoorHorizontalBar(CDoorOrderObject& door, bool rightLeaf, std::s
         set(leftLeafBars(door));
     set(block);
     return {};
+}
+
+std::vector<DoorRow> doorPropertyRows(CT9Object& design) {
+    std::vector<DoorRow> rows;
+    const std::size_t n = paneCount(design);
+    for (std::size_t i = 0; i < n; ++i) {
+        const ConstPane p = std::as_const(design).m_oFrozenPanes[i];
+        if (p.ventFlag() == 1 || p.paneType() != records::kPaneDoor)
+            continue;
+        CDoorOrderObject* door = findDoor(design, p.paneNumber());
+        if (!door)
+            continue;
+        const std::string dr = "Dr" + std::to_string(p.paneNumber()) + " - ";
+        if (doorStyleHasMidRail(door->m_nDoorStyle))
+            rows.push_back({std::to_string(DoorFields::midRailFromFrame(*door)), dr + "MidRailfromFrame"});
+        const auto leaf = [&](DoorBarBlock block, const char* side) {
+            const auto v = std::clamp<std::int32_t>(block.verticalCount(), 0, DoorBarBlock::kMaxVertical);
+            for (std::size_t k = 0; k < static_cast<std::size_t>(v); ++k)
+                rows.push_back(
+                    {std::to_string(block.verticalFromLeft(k)), dr + side + "VB" + std::to_string(k + 1)});
+            const auto h = std::clamp<std::int32_t>(block.horizontalCount(), 0, DoorBarBlock::kMaxHorizontal);
+            for (std::size_t k = 0; k < static_cast<std::size_t>(h); ++k)
+                if (static_cast<std::int32_t>(k) + 1 != block.midRailIndex())
+                    rows.push_back({std::to_string(block.horizontalFromTop(k)),
+                                    dr + side + "HB" + std::to_string(k + 1)});
+        };
+        leaf(leftLeafBars(*door), "Left");
+        if (isDoubleDoorStyle(door->m_nDoorStyle))
+            leaf(rightLeafBars(*door), "Right");
+    }
+    return rows;
+}
+
+std::optional<std::string> editDoorRow(CT9Object& design, const std::string& label, std::int32_t value) {
+    // "Dr<pane> - <what>", the pane number read whole.
+    if (label.rfind("Dr", 0) != 0)
+        return std::nullopt;
+    std::size_t pos = 2;
+    std::int32_t pane = 0;
+    while (pos < label.size() && std::isdigit(static_cast<unsigned char>(label[pos])))
+        pane = pane * 10 + (label[pos++] - '0');
+    if (pos == 2 || label.compare(pos, 3, " - ") != 0)
+        return std::nullopt;
+    const std::string what = label.substr(pos + 3);
+    CDoorOrderObject* door = findDoor(design, pane);
+    if (!door)
+        return std::nullopt;
+    if (what == "MidRailfromFrame") {
+        moveDoorMidRail(*door, value);
+        return std::string();
+    }
+    for (const bool right : {false, true}) {
+        const std::string side = right ? "Right" : "Left";
+        for (const bool vertical : {true, false}) {
+            const std::string prefix = side + (vertical ? "VB" : "HB");
+            if (what.rfind(prefix, 0) != 0 || what.size() == prefix.size())
+                continue;
+            const std::string number = what.substr(prefix.size());
+            if (!std::all_of(number.begin(), number.end(),
+                             [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+                return std::nullopt;
+            const std::size_t bar = static_cast<std::size_t>(std::atoi(number.c_str()));
+            if (bar < 1)
+                return std::nullopt;
+            return vertical ? moveDoorVerticalBar(*door, right, bar - 1, value)
+                            : moveDoorHorizontalBar(*door, right, bar - 1, value);
+        }
+    }
+    return std::nullopt;
 }
 
 bool updateMaterialAroundDoor(CT9Object& design, std::size_t pane, std::int32_t style, const CSystemObject& s,

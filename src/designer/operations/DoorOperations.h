@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CDoorOrderObject;
 class CDoorSystemObject;
@@ -116,6 +117,20 @@ std::string moveDoorVerticalBar(CDoorOrderObject& door, bool rightLeaf, std::siz
                                 std::int32_t fromLeft);
 std::string moveDoorHorizontalBar(CDoorOrderObject& door, bool rightLeaf, std::size_t bar,
                                   std::int32_t fromTop);
+
+// The door rows of the designer's property list, per door pane in pane
+// order: "Dr%d - MidRailfromFrame" for a door with a mid rail, then the bars
+// "Dr%d - LeftVB%d", "Dr%d - LeftHB%d", "Dr%d - RightVB%d", "Dr%d - RightHB%d"
+// numbered by their place in the leaf (the mid rail is not listed among the
+// horizontal bars), each with its distance from the window's left or top.
+struct DoorRow {
+    std::string value;
+    std::string label;
+};
+std::vector<DoorRow> doorPropertyRows(CT9Object& design);
+// An edit of such a row: none when the label is not a door row, else the
+// message of a failed check (empty when the edit was made).
+std::optional<std::string> editDoorRow(CT9Object& design, const std::string& label, std::int32_t value);
 
 // The members around a door pane (UpdateMaterialAroundDoor): the pane becomes
 // a door of the style and, for the cut style "FHLM", each of the three
