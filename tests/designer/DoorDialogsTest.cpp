@@ -15,13 +15,16 @@
 #include "designer/dialogs/CDoorOrderParameterPage.h"
 #include "designer/dialogs/CDoorOrderSheet.h"
 #include "designer/dialogs/CDoorSelectDlg.h"
+#include "designer/dialogs/CT9Dlg.h"
 #include "designer/dialogs/CUValueDlg.h"
 #include "designer/dialogs/DesignerDoors.h"
+#include "designer/dialogs/OpenDesigner.h"
 #include "designer/model/DesignPanes.h"
 #include "designer/model/DesignSession.h"
 #include "designer/operations/DoorOperations.h"
 #include "platform/ui/CListCtrl.h"
 #include "records/CDoorSystemObject.h"
+#include "records/COrderObject.h"
 #include "records/CUValueObject.h"
 #include "support/ScopedDialogDriver.h"
 #include "support/ScopedPrompter.h"
@@ -214,4 +217,10 @@ TEST_F(DoorDialogsTest, Shots) {
     designer::renderDesignImage(design, designer::drawContextFor(session->system(), "1"),
                                 designer::DisplayMode::DisplayAll)
         .save(QString(dir) + "/design.png");
+    driver.expect("CT9Dlg", [&](ui::CDialog& d) {
+        d.grab().save(QString(dir) + "/designer.png");
+        dynamic_cast<CT9Dlg&>(d).m_pOkBtn->click();
+    });
+    COrderObject order;
+    designer::openDesigner(f.docs, f.lookups, order, design, "1");
 }

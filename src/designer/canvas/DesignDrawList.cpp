@@ -448,7 +448,9 @@ private:
     }
 
     // The door's glazing bars across the pane, by their distances from the
-    // window's left and top edges; the mid rail is no bar.
+    // window's left and top edges; the mid rail is no bar. Horizontal bars
+    // keep their place in the leaf as their number, as the property list
+    // names them.
     void doorBars(const CDoorOrderObject& record, const Box& b) {
         int vertical = 0;
         int horizontal = 0;
@@ -471,8 +473,9 @@ private:
                     continue;
                 const std::int32_t y = mmToY(block.horizontalFromTop(k));
                 out.line(Pen::RedDashed, b.left, y, b.right, y);
-                out.text(b.left + 4, y + 2, platform::Format("HB%d", ++horizontal), Anchor::TopLeft,
-                         Ink::Red);
+                ++horizontal;
+                out.text(b.left + 4, y + 2, platform::Format("HB%d", static_cast<int>(k + 1)),
+                         Anchor::TopLeft, Ink::Red);
             }
         }
     }
