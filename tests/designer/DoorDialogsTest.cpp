@@ -19,11 +19,14 @@
 #include "designer/dialogs/CUValueDlg.h"
 #include "designer/dialogs/DesignerDoors.h"
 #include "designer/dialogs/OpenDesigner.h"
+#include "designer/model/DesignMembers.h"
 #include "designer/model/DesignPanes.h"
 #include "designer/model/DesignSession.h"
 #include "designer/operations/DoorOperations.h"
 #include "platform/ui/CListCtrl.h"
 #include "records/CDoorSystemObject.h"
+#include "records/CLengthObject.h"
+#include "records/CMatLowThresholdQObject.h"
 #include "records/COrderObject.h"
 #include "records/CUValueObject.h"
 #include "support/ScopedDialogDriver.h"
@@ -223,4 +226,60 @@ TEST_F(DoorDialogsTest, Shots) {
     });
     COrderObject order;
     designer::openDesigner(f.docs, f.lookups, order, design, "1");
+}
+
+// Editing a door to a low threshold converts the one-pane design and opens
+// the door again for a check; a cancelled edit changes nothing.
+TEST_F(DoorDialogsTest, EditToALowThresholdConvertsTheBottomMember) {
+    CDoorSystemObject& system = addDoorSystem();
+    auto& threshold = system.m_oLowThresholdList.SetAt("1", std::make_unique<CMatLowThresholdQObject>());
+    threshold.m_strType = "LT1";
+    threshold.m_dThickness = 20.5;
+    threshold.m_dFrameAdj = 5.0;
+    threshold.m_dOverlap = 8.0;
+    threshold.m_oMaterialList.SetAt("1", std::make_unique<COrderMaterialObject>()).m_strCode = "LTB";
+    driver.expect("CDoorSelectDlg",
+                  [](ui::CDialog& d) { dynamic_cast<CDoorSelectDlg&>(d).m_pStyleButtons[0]->click(); });
+    driver.expect("CDoorOrderSheet", [](ui::CDialog& d) {
+        choose(sheet(d).m_pParameterPage->m_pSystemCombo, 0);
+        sheet(d).okButton()->click();
+    });
+    ASSERT_TRUE(doors().insertDoor(0));
+
+    driver.expect("CDoorOrderSheet", [](ui::CDialog& d) {
+        EXPECT_EQ(d.windowTitle().toStdString(), "Order Parameter Dialog");
+        sheet(d).m_pParameterPage->m_pNotesEdit->setText("changed");
+        d.reject();
+    });
+    EXPECT_FALSE(doors().editDoor(0));
+    EXPECT_EQ(design.m_oDoorList.Lookup("1")->m_strNotes, "");
+
+    driver.expect("CDoorOrderSheet", [](ui::CDialog& d) {
+        CDoorOrderParameterPage& page = *sheet(d).m_pParameterPage;
+        ASSERT_EQ(page.m_pLowThresholdCombo->count(), 2);
+        choose(page.m_pLowThresholdCombo, 1);
+        EXPECT_EQ(page.m_pBottomOverlapEdit->text(), "8");
+        sheet(d).okButton()->click();
+    });
+    prompter.expectMessage("Converting to Low Threshold Door.!!!");
+    // The door opens again once converted; its threshold is kept.
+    driver.expect("CDoorOrderSheet", [](ui::CDialog& d) {
+        EXPECT_FALSE(sheet(d).m_pParameterPage->m_pSystemCombo->isEnabled());
+        sheet(d).okButton()->click();
+    });
+    prompter.expectMessage("Door details have been reset, Please verify.!!!");
+    prompter.expectMessage("Door details have been reset, Please verify.!!!");
+    ASSERT_TRUE(doors().editDoor(0));
+    const CDoorOrderObject& door = *design.m_oDoorList.Lookup("1");
+    EXPECT_EQ(door.m_strLowThresholdType, "LT1");
+    EXPECT_EQ(door.m_dFrameAdjustment, 5.0);
+    const auto p = design.m_oFrozenPanes[0];
+    const CLengthObject* bottom = designer::findLengthBySequence(design, p.sideLink(records::T9Side::Bottom));
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(bottom->m_oMaterialList.Lookup("1")->m_strCode, "LTB");
+    EXPECT_EQ(bottom->m_nThickness, 20);
+    EXPECT_EQ(designer::findLengthBySequence(design, p.sideLink(records::T9Side::Left))
+                  ->cutEntry()
+                  .sideAdjustment(),
+              5);
 }
