@@ -42,12 +42,15 @@ std::string s(const QString& text) {
     return platform::toAnsi(text);
 }
 
+// Selects the record's text; a text the list lacks is added, so that
+// writing the page back never swaps it for another entry.
 void selectText(QComboBox* combo, const std::string& text) {
-    const int i = combo->findText(q(text));
-    if (i >= 0)
-        combo->setCurrentIndex(i);
-    else if (combo->isEditable())
-        combo->setEditText(q(text));
+    int i = combo->findText(q(text));
+    if (i < 0 && !text.empty()) {
+        combo->addItem(q(text));
+        i = combo->count() - 1;
+    }
+    combo->setCurrentIndex(i);
 }
 
 } // namespace
@@ -163,7 +166,7 @@ CDoorOrderParameterPage::CDoorOrderParameterPage(DocumentSet& docs, DocumentLook
     connect(m_pQuestionList, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
         if (m_bSyncing || column != 0 || m_pQuestionList->indexOfTopLevelItem(item) != 0)
             return;
-        m_door.m_strSpareText = s(item->text(0));
+        DoorFields::reference(m_door) = s(item->text(0));
     });
     m_timers.setHandler([this](int id) { OnTimer(id); });
 }
@@ -306,7 +309,7 @@ void CDoorOrderParameterPage::fillQuestions() {
     m_pAnswerFilterCheck->setCheckState(m_nFilter == 1   ? Qt::Checked
                                         : m_nFilter == 2 ? Qt::PartiallyChecked
                                                          : Qt::Unchecked);
-    m_pQuestionList->insertRow(0, {m_door.m_strSpareText, "Door Reference"});
+    m_pQuestionList->insertRow(0, {DoorFields::reference(m_door), "Door Reference"});
     QTreeWidgetItem* reference = m_pQuestionList->topLevelItem(0);
     reference->setFlags(reference->flags() | Qt::ItemIsEditable);
     const auto add = [&](const std::string& answer, const std::string& question, const char* kind) {

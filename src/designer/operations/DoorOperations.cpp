@@ -123,6 +123,9 @@ std::int32_t& DoorFields::midRailFromFrame(CDoorOrderObject& d) {
 std::int32_t& DoorFields::midRailPosition(CDoorOrderObject& d) {
     return d.m_nDerivedHeight;
 }
+std::string& DoorFields::reference(CDoorOrderObject& d) {
+    return d.m_strSpareText;
+}
 
 DoorBarBlock leftLeafBars(CDoorOrderObject& door) {
     return DoorBarBlock(door.m_nBarBlock1);

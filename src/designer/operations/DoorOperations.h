@@ -41,6 +41,8 @@ struct DoorFields {
     static std::int32_t& midRailFromFrame(CDoorOrderObject& d);
     // The mid rail's centre measured down from the door's top.
     static std::int32_t& midRailPosition(CDoorOrderObject& d);
+    // "Door Reference" of the sheet's list.
+    static std::string& reference(CDoorOrderObject& d);
 };
 
 // One leaf's bar block: the 22 integers of the record, in their order.
