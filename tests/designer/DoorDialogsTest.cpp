@@ -226,6 +226,12 @@ TEST_F(DoorDialogsTest, Shots) {
     });
     COrderObject order;
     designer::openDesigner(f.docs, f.lookups, order, design, "1");
+    prompter.expectMessageStartingWith("\nO");
+    driver.expect("CUValueDlg", [&](ui::CDialog& d) {
+        d.grab().save(QString(dir) + "/uvalue.png");
+        d.accept();
+    });
+    CUValueDlg(design, designer::uValueInputs(design, session->values(), session->size())).DoModal();
 }
 
 // Editing a door to a low threshold converts the one-pane design and opens

@@ -1,28 +1,24 @@
 #include "designer/dialogs/CColourSurchargeDlg.h"
 
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
+#include <QPushButton>
 
 #include "platform/text/Ansi.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Prompter.h"
+#include "ui_CColourSurchargeDlg.h"
 
-CColourSurchargeDlg::CColourSurchargeDlg(QWidget* parent) : CDialog("CColourSurchargeDlg", parent) {
-    auto* layout = new QVBoxLayout(this);
-    auto* row = new QHBoxLayout;
-    m_pLabel = new QLabel(this);
-    m_pValueEdit = new QLineEdit(this);
-    m_pValueEdit->setObjectName("valueEdit");
-    row->addWidget(m_pLabel);
-    row->addWidget(m_pValueEdit);
-    layout->addLayout(row);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    layout->addWidget(buttons);
-    connectButtons(buttons);
+CColourSurchargeDlg::CColourSurchargeDlg(QWidget* parent)
+    : CDialog("CColourSurchargeDlg", parent), m_ui(std::make_unique<Ui::CColourSurchargeDlg>()) {
+    m_ui->setupUi(this);
+    m_pLabel = m_ui->valueLabel;
+    m_pValueEdit = m_ui->valueEdit;
+    connectOk(m_ui->okButton);
+    connectCancel(m_ui->cancelButton);
 }
+
+CColourSurchargeDlg::~CColourSurchargeDlg() = default;
 
 bool CColourSurchargeDlg::OnInitDialog() {
     setWindowTitle(platform::fromAnsi(m_strCaption));

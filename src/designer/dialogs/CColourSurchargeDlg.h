@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/ui/CDialog.h"
 
 class QLabel;
 class QLineEdit;
+
+namespace Ui {
+class CColourSurchargeDlg;
+}
 
 // The one-number dialog: normally the colour surcharge in percent; callers
 // give it their own caption, label and upper limit. OK accepts a whole
@@ -15,6 +20,7 @@ class CColourSurchargeDlg : public ui::CDialog {
     Q_OBJECT
 public:
     explicit CColourSurchargeDlg(QWidget* parent = nullptr);
+    ~CColourSurchargeDlg() override;
 
     std::string m_strCaption = "Surcharge";
     std::string m_strLabel = "Insert Colour Surcharge (PERCENT) : ";
@@ -27,5 +33,6 @@ public:
     QLineEdit* m_pValueEdit = nullptr;
 
 private:
+    std::unique_ptr<Ui::CColourSurchargeDlg> m_ui;
     QLabel* m_pLabel = nullptr;
 };

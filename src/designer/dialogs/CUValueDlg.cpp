@@ -1,11 +1,8 @@
 #include "designer/dialogs/CUValueDlg.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "platform/text/Ansi.h"
 #include "platform/text/Format.h"
@@ -14,6 +11,7 @@
 #include "records/CGlassUpdateObject.h"
 #include "records/CT9Object.h"
 #include "records/CUValueObject.h"
+#include "ui_CUValueDlg.h"
 
 namespace {
 
@@ -21,102 +19,37 @@ std::string five(double v) {
     return platform::Format("%.5f", v);
 }
 
-QPushButton* button(const char* text, QWidget* parent, const char* name) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-
 } // namespace
 
 CUValueDlg::CUValueDlg(CT9Object& design, const designer::UValueInputs& inputs, QWidget* parent)
-    : CDialog("CUValueDlg", parent), m_design(design), m_inputs(inputs) {
-    setWindowTitle("U Value");
-    auto* layout = new QGridLayout(this);
-    const auto list = [&](const char* name) {
-        auto* l = new ui::CListCtrl(this);
-        l->setObjectName(name);
+    : CDialog("CUValueDlg", parent), m_design(design), m_inputs(inputs),
+      m_ui(std::make_unique<Ui::CUValueDlg>()) {
+    m_ui->setupUi(this);
+    m_pFrameList = m_ui->frameList;
+    m_pUValueList = m_ui->uValueList;
+    m_pGlassList = m_ui->glassList;
+    for (ui::CListCtrl* l : {m_pFrameList, m_pUValueList, m_pGlassList})
         l->setMultipleSelection(true);
-        l->setMinimumSize(420, 150);
-        return l;
-    };
-    const auto edit = [&](const char* name) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(name);
-        e->setMaximumWidth(90);
-        return e;
-    };
-    m_pFrameList = list("frameList");
-    m_pUValueList = list("uValueList");
-    m_pGlassList = list("glassList");
-    m_pFramePsiEdit = edit("framePsiEdit");
-    m_pFrameUEdit = edit("frameUEdit");
-    m_pPiecePsiEdit = edit("piecePsiEdit");
-    m_pPieceUEdit = edit("pieceUEdit");
-    m_pGlassUEdit = edit("glassUEdit");
-
-    const auto side = [&](std::initializer_list<std::pair<const char*, QWidget*>> rows) {
-        auto* box = new QGridLayout;
-        int r = 0;
-        for (const auto& [label, w] : rows) {
-            if (label)
-                box->addWidget(new QLabel(label, this), r, 0);
-            box->addWidget(w, r++, 1);
-        }
-        box->setRowStretch(r, 1);
-        return box;
-    };
-    auto* frameUpd = button("<< &Frame Upd", this, "frameUpdBtn");
-    auto* updateAll = button("Update All", this, "updateAllBtn");
-    auto* pieceUpd = button("<< &UValue Upd", this, "uValueUpdBtn");
-    auto* glassUpd = button("<< &Glass Upd", this, "glassUpdBtn");
-    m_pCalculateBtn = button("Calculate", this, "calculateBtn");
-    auto* ok = button("OK", this, "okBtn");
-
-    layout->addWidget(new QLabel("Frame", this), 0, 0);
-    layout->addWidget(m_pFrameList, 1, 0);
-    layout->addLayout(side({{"Lineage : ", m_pFramePsiEdit},
-                            {"U Factor : ", m_pFrameUEdit},
-                            {nullptr, frameUpd},
-                            {nullptr, updateAll}}),
-                      1, 1);
-    layout->addWidget(new QLabel("U VALUE", this), 2, 0);
-    layout->addWidget(m_pUValueList, 3, 0);
-    layout->addLayout(
-        side({{"Lineage : ", m_pPiecePsiEdit}, {"U Factor : ", m_pPieceUEdit}, {nullptr, pieceUpd}}), 3, 1);
-    layout->addWidget(new QLabel("Glass", this), 4, 0);
-    layout->addWidget(m_pGlassList, 5, 0);
-    layout->addLayout(side({{"U Factor : ", m_pGlassUEdit}, {nullptr, glassUpd}}), 5, 1);
-
-    m_pTotalArea = new QLabel(this);
-    m_pCalculatedArea = new QLabel(this);
-    m_pFrameSum = new QLabel(this);
-    m_pGlassSum = new QLabel(this);
-    m_pResult = new QLabel(this);
-    m_pResult->setObjectName("resultLabel");
-    auto* totals = new QHBoxLayout;
-    totals->addWidget(new QLabel("Total Area : ", this));
-    totals->addWidget(m_pTotalArea);
-    totals->addWidget(new QLabel("Calculated Area : ", this));
-    totals->addWidget(m_pCalculatedArea);
-    totals->addWidget(new QLabel("Frame : ", this));
-    totals->addWidget(m_pFrameSum);
-    totals->addWidget(new QLabel("Glass : ", this));
-    totals->addWidget(m_pGlassSum);
-    totals->addWidget(m_pCalculateBtn);
-    totals->addWidget(m_pResult);
-    totals->addStretch(1);
-    totals->addWidget(ok);
-    layout->addLayout(totals, 6, 0, 1, 2);
+    m_pFramePsiEdit = m_ui->framePsiEdit;
+    m_pFrameUEdit = m_ui->frameUEdit;
+    m_pPiecePsiEdit = m_ui->piecePsiEdit;
+    m_pPieceUEdit = m_ui->pieceUEdit;
+    m_pGlassUEdit = m_ui->glassUEdit;
+    m_pTotalArea = m_ui->totalArea;
+    m_pCalculatedArea = m_ui->calculatedArea;
+    m_pFrameSum = m_ui->frameSum;
+    m_pGlassSum = m_ui->glassSum;
+    m_pResult = m_ui->resultLabel;
+    m_pCalculateBtn = m_ui->calculateBtn;
 
     connect(m_pFrameList, &QTreeWidget::itemClicked, this, &CUValueDlg::OnClickFrameList);
     connect(m_pGlassList, &QTreeWidget::itemClicked, this, &CUValueDlg::OnClickGlassList);
-    connect(frameUpd, &QPushButton::clicked, this, &CUValueDlg::OnBnClickedFrameUpd);
-    connect(updateAll, &QPushButton::clicked, this, &CUValueDlg::OnBnClickedUpdateAll);
-    connect(pieceUpd, &QPushButton::clicked, this, &CUValueDlg::OnBnClickedUValueUpd);
-    connect(glassUpd, &QPushButton::clicked, this, &CUValueDlg::OnBnClickedGlassUpd);
+    connect(m_ui->frameUpdBtn, &QPushButton::clicked, this, &CUValueDlg::OnBnClickedFrameUpd);
+    connect(m_ui->updateAllBtn, &QPushButton::clicked, this, &CUValueDlg::OnBnClickedUpdateAll);
+    connect(m_ui->uValueUpdBtn, &QPushButton::clicked, this, &CUValueDlg::OnBnClickedUValueUpd);
+    connect(m_ui->glassUpdBtn, &QPushButton::clicked, this, &CUValueDlg::OnBnClickedGlassUpd);
     connect(m_pCalculateBtn, &QPushButton::clicked, this, &CUValueDlg::OnBnClickedCalculate);
-    connectOk(ok);
+    connectOk(m_ui->okBtn);
 }
 
 CUValueDlg::~CUValueDlg() = default;

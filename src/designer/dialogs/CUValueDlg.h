@@ -13,6 +13,9 @@ class QPushButton;
 namespace ui {
 class CListCtrl;
 }
+namespace Ui {
+class CUValueDlg;
+}
 
 // "U Value": the design's frame pieces by junction ("Frame"), piece by piece
 // ("U VALUE") and its glass, with their U-values and junction values, which
@@ -58,4 +61,5 @@ private:
     CT9Object& m_design;
     designer::UValueInputs m_inputs;
     designer::UValueResult m_result;
+    std::unique_ptr<Ui::CUValueDlg> m_ui;
 };
