@@ -2,11 +2,10 @@
 
 #include <memory>
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QPixmap>
+#include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "designer/canvas/DoorPictures.h"
 #include "designer/dialogs/CDoorOrderSheet.h"
@@ -14,15 +13,13 @@
 #include "platform/text/Ansi.h"
 #include "records/CDoorOrderObject.h"
 #include "records/CT9Object.h"
+#include "ui_CDoorSelectDlg.h"
 
 CDoorSelectDlg::CDoorSelectDlg(DocumentSet& docs, DocumentLookups& lookups, CT9Object& design,
                                std::size_t pane, std::string windowCategory, QWidget* parent)
     : CDialog("CDoorSelectDlg", parent), m_docs(docs), m_lookups(lookups), m_design(design), m_pane(pane),
-      m_strWindowCategory(std::move(windowCategory)) {
-    setWindowTitle("Select Door Dialog.");
-    auto* layout = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
-    layout->addLayout(grid);
+      m_strWindowCategory(std::move(windowCategory)), m_ui(std::make_unique<Ui::CDoorSelectDlg>()) {
+    m_ui->setupUi(this);
     for (std::int32_t style = 1; style <= 16; ++style) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString("styleButton%1").arg(style));
@@ -30,13 +27,11 @@ CDoorSelectDlg::CDoorSelectDlg(DocumentSet& docs, DocumentLookups& lookups, CT9O
         b->setIcon(QIcon(QPixmap::fromImage(picture)));
         b->setIconSize(picture.size());
         b->setToolTip(platform::fromAnsi(designer::doorStyleText(style)));
-        grid->addWidget(b, (style - 1) / 4, (style - 1) % 4);
+        m_ui->styleGrid->addWidget(b, (style - 1) / 4, (style - 1) % 4);
         connect(b, &QToolButton::clicked, this, [this, style] { OnButton(style); });
         m_pStyleButtons[static_cast<std::size_t>(style - 1)] = b;
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    layout->addWidget(buttons);
-    connectButtons(buttons);
+    connectCancel(m_ui->cancelButton);
 }
 
 CDoorSelectDlg::~CDoorSelectDlg() = default;

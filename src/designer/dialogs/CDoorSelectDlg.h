@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "designer/operations/DoorOperations.h"
@@ -12,6 +13,10 @@ class CT9Object;
 class DocumentLookups;
 class DocumentSet;
 class QToolButton;
+
+namespace Ui {
+class CDoorSelectDlg;
+}
 
 // "Select Door Dialog.": one picture button per door style. A style opens
 // the door sheet on a new door for the pane; its OK stores the door in the
@@ -39,4 +44,5 @@ private:
     CT9Object& m_design;
     std::size_t m_pane;
     std::string m_strWindowCategory;
+    std::unique_ptr<Ui::CDoorSelectDlg> m_ui;
 };
