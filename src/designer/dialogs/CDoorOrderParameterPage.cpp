@@ -2,13 +2,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "designer/canvas/DoorPictures.h"
 #include "designer/dialogs/AnswerDialog.h"
@@ -25,6 +22,7 @@
 #include "records/CDoorOrderObject.h"
 #include "records/CDoorSystemObject.h"
 #include "records/CMaterialObject.h"
+#include "ui_CDoorOrderParameterPage.h"
 
 using designer::DoorFields;
 
@@ -59,95 +57,51 @@ CDoorOrderParameterPage::CDoorOrderParameterPage(DocumentSet& docs, DocumentLook
                                                  CDoorOrderObject& door, const designer::DoorPaneValues& pane,
                                                  std::string windowCategory, QWidget* parent)
     : CPropertyPage("Order Parameters", parent), m_docs(docs), m_lookups(lookups), m_door(door), m_pane(pane),
-      m_strWindowCategory(std::move(windowCategory)) {
-    auto* top = new QHBoxLayout(this);
-    auto* left = new QGridLayout;
-    auto* right = new QVBoxLayout;
-    top->addLayout(left, 3);
-    top->addLayout(right, 2);
-    int row = 0;
-    const auto edit = [&](const char* label, QLineEdit*& field, int column = 0) {
-        auto* l = new QLabel(label, this);
-        field = new QLineEdit(this);
-        field->setMaximumWidth(70);
-        left->addWidget(l, row, column * 2);
-        left->addWidget(field, row, column * 2 + 1);
-        if (column == 1)
-            ++row;
-    };
-    const auto combo = [&](const char* label, QComboBox*& field, int span = 3, int column = 0) {
-        left->addWidget(new QLabel(label, this), row, column * 2);
-        field = new QComboBox(this);
-        left->addWidget(field, row, column * 2 + 1, 1, span);
-        if (span == 3 || column == 1)
-            ++row;
-    };
-    combo("System : ", m_pSystemCombo);
-    combo("Display Name : ", m_pSystemDispCombo);
-    m_pStyleText = new QLabel(this);
-    m_pOpeningText = new QLabel(this);
-    left->addWidget(m_pStyleText, row, 0, 1, 2);
-    left->addWidget(m_pOpeningText, row, 2, 1, 2);
-    ++row;
-    m_pUnequalCheck = new QCheckBox("Unequal Door", this);
-    m_pMidRailOverrideCheck = new QCheckBox("Overide", this);
-    m_pDefaultOverrideCheck = new QCheckBox("Overide Default", this);
-    left->addWidget(m_pUnequalCheck, row, 0, 1, 2);
-    left->addWidget(new QLabel("Overide for Midrail", this), row, 2);
-    left->addWidget(m_pMidRailOverrideCheck, row, 3);
-    ++row;
-    left->addWidget(m_pDefaultOverrideCheck, row++, 0, 1, 2);
-    edit("Width : ", m_pWidthEdit);
-    edit("Height : ", m_pHeightEdit, 1);
-    edit("Width from Left : ", m_pWidthFromLeftEdit);
-    edit("Midrail from Bottom : ", m_pMidRailFromBottomEdit, 1);
-    left->addWidget(new QLabel("No of V Sections : ", this), row++, 0, 1, 4);
-    edit("Right", m_pRightVEdit);
-    edit("Left", m_pLeftVEdit, 1);
-    left->addWidget(new QLabel("No of H Sections : ", this), row++, 0, 1, 4);
-    edit("Bottom", m_pBottomHEdit);
-    edit("Top", m_pTopHEdit, 1);
-    edit("B/Rail : ", m_pBottomRailEdit);
-    edit("M/Rail : ", m_pMidRailEdit, 1);
-    edit("T/Rail : ", m_pTopRailEdit);
-    edit("Quantity : ", m_pQuantityEdit, 1);
-    edit("Labour : ", m_pLabourEdit);
-    edit("LS SS Ovlap : ", m_pLsSsOverlapEdit, 1);
-    edit("Top Ovlap : ", m_pTopOverlapEdit);
-    edit("Bottom Ovlap : ", m_pBottomOverlapEdit, 1);
-    edit("Left Ovlap : ", m_pLeftOverlapEdit);
-    edit("Right Ovlap : ", m_pRightOverlapEdit, 1);
-    combo("Low Thld Type : ", m_pLowThresholdCombo);
-    edit("Frame Thickness : ", m_pFrameThicknessEdit);
-    edit("Frame Adj : ", m_pFrameAdjEdit, 1);
-    combo("Door Glass : ", m_pGlassCombo);
-    combo("Door Type : ", m_pDoorTypeCombo, 1);
-    combo("Fix Type : ", m_pFixTypeCombo, 1, 1);
-    combo("Colour : ", m_pColourCombo, 1);
-    combo("Handle Colour : ", m_pHandleColourCombo, 1, 1);
-    combo("Hinge Colour : ", m_pHingeColourCombo, 1);
-    ++row;
-    left->addWidget(new QLabel("Additional Notes : ", this), row, 0);
-    m_pNotesEdit = new QLineEdit(this);
-    left->addWidget(m_pNotesEdit, row++, 1, 1, 3);
+      m_strWindowCategory(std::move(windowCategory)), m_ui(std::make_unique<Ui::CDoorOrderParameterPage>()) {
+    m_ui->setupUi(this);
+    m_pSystemCombo = m_ui->systemCombo;
+    m_pSystemDispCombo = m_ui->systemDispCombo;
+    m_pStyleText = m_ui->styleText;
+    m_pOpeningText = m_ui->openingText;
+    m_pUnequalCheck = m_ui->unequalCheck;
+    m_pMidRailOverrideCheck = m_ui->midRailOverrideCheck;
+    m_pDefaultOverrideCheck = m_ui->defaultOverrideCheck;
+    m_pWidthEdit = m_ui->widthEdit;
+    m_pHeightEdit = m_ui->heightEdit;
+    m_pWidthFromLeftEdit = m_ui->widthFromLeftEdit;
+    m_pMidRailFromBottomEdit = m_ui->midRailFromBottomEdit;
+    m_pRightVEdit = m_ui->rightVEdit;
+    m_pLeftVEdit = m_ui->leftVEdit;
+    m_pBottomHEdit = m_ui->bottomHEdit;
+    m_pTopHEdit = m_ui->topHEdit;
+    m_pBottomRailEdit = m_ui->bottomRailEdit;
+    m_pMidRailEdit = m_ui->midRailEdit;
+    m_pTopRailEdit = m_ui->topRailEdit;
+    m_pQuantityEdit = m_ui->quantityEdit;
+    m_pLabourEdit = m_ui->labourEdit;
+    m_pLsSsOverlapEdit = m_ui->lsSsOverlapEdit;
+    m_pTopOverlapEdit = m_ui->topOverlapEdit;
+    m_pBottomOverlapEdit = m_ui->bottomOverlapEdit;
+    m_pLeftOverlapEdit = m_ui->leftOverlapEdit;
+    m_pRightOverlapEdit = m_ui->rightOverlapEdit;
+    m_pLowThresholdCombo = m_ui->lowThresholdCombo;
+    m_pFrameThicknessEdit = m_ui->frameThicknessEdit;
+    m_pFrameAdjEdit = m_ui->frameAdjEdit;
+    m_pGlassCombo = m_ui->glassCombo;
+    m_pDoorTypeCombo = m_ui->doorTypeCombo;
+    m_pFixTypeCombo = m_ui->fixTypeCombo;
+    m_pColourCombo = m_ui->colourCombo;
+    m_pHandleColourCombo = m_ui->handleColourCombo;
+    m_pHingeColourCombo = m_ui->hingeColourCombo;
+    m_pNotesEdit = m_ui->notesEdit;
+    m_pStylePicture = m_ui->stylePicture;
+    m_pSystemPicture = m_ui->systemPicture;
+    m_pAnswerFilterCheck = m_ui->answerFilterCheck;
+    m_pQuestionList = m_ui->questionList;
     for (QLineEdit* e : {m_pFrameThicknessEdit, m_pFrameAdjEdit})
         e->setReadOnly(true);
-
-    auto* pictures = new QHBoxLayout;
-    m_pStylePicture = new QLabel(this);
-    m_pSystemPicture = new QLabel(this);
     m_pStylePicture->setFixedSize(designer::DoorPictures::kButtonSize);
     m_pSystemPicture->setFixedSize(designer::DoorPictures::kSystemSize);
-    m_pSystemPicture->setScaledContents(true);
-    pictures->addWidget(m_pStylePicture);
-    pictures->addWidget(m_pSystemPicture);
-    right->addLayout(pictures);
-    m_pAnswerFilterCheck = new QCheckBox(this);
-    m_pAnswerFilterCheck->setTristate(true);
-    right->addWidget(m_pAnswerFilterCheck);
-    m_pQuestionList = new ui::CListCtrl(this);
-    m_pQuestionList->setObjectName("questionList");
-    right->addWidget(m_pQuestionList, 1);
 
     m_pDoorTypeCombo->addItems({"Thermal", "Non-Thermal"});
     m_pFixTypeCombo->addItems({"Direct", "Timber", "ShopFront"});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ class QLineEdit;
 
 namespace ui {
 class CListCtrl;
+}
+namespace Ui {
+class CDoorOrderParameterPage;
 }
 
 // "Order Parameters": the door's system, size, rails, sections, overlaps,
@@ -120,4 +124,5 @@ private:
     // The answer filter's three states, as the designer's list has them.
     int m_nFilter = 0;
     bool m_bSyncing = false;
+    std::unique_ptr<Ui::CDoorOrderParameterPage> m_ui;
 };
