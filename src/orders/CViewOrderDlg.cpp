@@ -23,6 +23,7 @@
 #include "records/CPatioOrderObject.h"
 #include "records/CSecGlzOrderObject.h"
 #include "records/CVerSldrOrderObject.h"
+#include "records/CSystemObject.h"
 #include "records/KeyWalk.h"
 #include "records/T9PaneEntry.h"
 #include "ui_CViewOrderDlg.h"
@@ -271,12 +272,12 @@ void CViewOrderDlg::selectLastRow(const std::string& type) {
         }
 }
 
-void CViewOrderDlg::openDesign(const std::string& key) {
+void CViewOrderDlg::openDesign(const std::string& key, bool addDoor) {
     COrderObject* order = currentOrder();
     CT9Object* design = order ? order->m_oWindowMap.Lookup(key) : nullptr;
     if (!design)
         return;
-    designer::openDesigner(m_docs, m_lookups, *order, *design, key, this);
+    designer::openDesigner(m_docs, m_lookups, *order, *design, key, this, addDoor);
     FillList();
     // The design stays chosen in the refilled list.
     for (int r = 0; r < m_pList->rowCount(); ++r)
@@ -361,10 +362,51 @@ void CViewOrderDlg::OnAddFromLibrary(const std::string& category) {
 }
 
 void CViewOrderDlg::OnBnClickedAddDoorBtn() {
-    if (!orderForAdding())
+    COrderObject* order = orderForAdding();
+    if (!order)
         return;
-    // Putting a door into a design arrives with the doors of the designer.
-    ui::prompter().message("Adding a door is not available in this version.!!!");
+    if (m_lookups.GetCategorySystemCount("Door") == 0) {
+        ui::prompter().message("System not available.");
+        return;
+    }
+    // A door-sized design of one pane, with no members: the designer works
+    // its drawing out when it opens.
+    auto design = std::make_unique<CT9Object>();
+    CT9Object& d = *design;
+    d.m_nWidth = 1200;
+    d.m_nHeight = 2100;
+    d.m_nMullionLines = 1;
+    d.m_nTransomLines = 1;
+    d.m_nPaneCount = 1;
+    auto pane = d.m_oBoundPanes[0];
+    pane.firstColumn() = 0;
+    pane.columnEnd() = 2;
+    pane.firstRow() = 0;
+    pane.rowEnd() = 2;
+    d.m_nFrozen = 0;
+    const std::int64_t item = std::int64_t{order->m_nWindowCounter} + 1;
+    const std::string& orderNo = m_docs.m_pOrderDoc->m_strCurrentOrderNo;
+    d.m_strPicture = platform::Format("BMP%s-%lld", orderNo.c_str(), static_cast<long long>(item));
+    d.m_strOutlinePicture = platform::Format("BMPRA%s-%lld", orderNo.c_str(), static_cast<long long>(item));
+    if (const CT9Object* first =
+            m_strFirstWindow.empty() ? nullptr : order->m_oWindowMap.Lookup(m_strFirstWindow))
+        takeBasicParameters(d, *first, /*forDoor=*/true);
+    {
+        CBasicParamDlg basic(m_docs, m_lookups, d, this);
+        basic.m_bDoorOnly = true;
+        if (basic.DoModal() != ui::IDOK) {
+            FillList();
+            return;
+        }
+    }
+    if (const CSystemObject* system = m_lookups.GetSystemObject(d.m_strSystem))
+        m_lookups.CopySysObValToT9Ob(*system, d);
+    order->m_nWindowCounter = static_cast<std::int32_t>(item);
+    const std::string key = number(item);
+    order->m_oWindowMap.SetAt(key, std::move(design));
+    FillList();
+    selectLastRow(kWindowType);
+    openDesign(key, /*addDoor=*/true);
 }
 
 void CViewOrderDlg::OnViewbtn() {

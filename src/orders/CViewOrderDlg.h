@@ -92,7 +92,7 @@ private:
     COrderObject* currentOrder() const;
     // The order, or "Order not found.!!!" and null.
     COrderObject* orderForAdding() const;
-    void openDesign(const std::string& key);
+    void openDesign(const std::string& key, bool addDoor = false);
     // The sheet of a product item of the list's type ("FD", "SG", "VS", "P").
     void openItem(const std::string& type, const std::string& key);
     void addItem(orders::ItemProduct product);

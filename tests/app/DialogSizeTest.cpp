@@ -40,6 +40,17 @@
 #include "records/CPatioOrderObject.h"
 #include "records/CSecGlzOrderObject.h"
 #include "records/CVerSldrOrderObject.h"
+#include "designer/dialogs/CDoorOrderSheet.h"
+#include "designer/dialogs/CDoorSelectDlg.h"
+#include "designer/dialogs/CT9QADlg.h"
+#include "designer/dialogs/CUValueDlg.h"
+#include "orders/CAddNotesDlg.h"
+#include "orders/CLoadOrderDlg.h"
+#include "orders/CNewOrderDlg.h"
+#include "records/CDoorOrderObject.h"
+#include "records/COrderDoc.h"
+#include "records/COrderObject.h"
+#include "records/CT9Object.h"
 #include "reports/common/CReportParameterDlg.h"
 #include "reports/glass/CCustTypeReportParamDlg.h"
 #include "support/FirstStart.h"
@@ -142,6 +153,16 @@ TEST(DialogSizeTest, EveryDialogFitsA1024By768Screen) {
     for (const auto product :
          {orders::ItemProduct::FoldingDoor, orders::ItemProduct::Patio, orders::ItemProduct::SecGlz})
         dialogs.push_back(std::make_unique<orders::ProductStylePicker>(product, docs, frame->kernel()));
+
+    CT9Object design;
+    design.m_nPaneCount = 1;
+    CDoorOrderObject door;
+    door.m_nDoorStyle = 13;
+    dialogs.push_back(std::make_unique<CDoorSelectDlg>(docs, frame->lookups(), design, 0, "Door"));
+    dialogs.push_back(std::make_unique<CDoorOrderSheet>(
+        docs, frame->lookups(), door, designer::DoorPaneValues{}, "Door", "Door Order Parameter Dialog"));
+    dialogs.push_back(std::make_unique<CUValueDlg>(design, designer::UValueInputs{}));
+    prompter.expectMessageStartingWith("\n\nArea of Frame");
 
     for (const auto& dialog : dialogs) {
         const std::string name = dialog->dialogClassName();

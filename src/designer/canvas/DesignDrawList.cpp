@@ -1,6 +1,7 @@
 #include "designer/canvas/DesignDrawList.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "designer/model/DesignSections.h"
 #include "designer/model/DesignVocabulary.h"
 #include "designer/model/DrawingScale.h"
+#include "designer/operations/DoorOperations.h"
 #include "platform/text/Format.h"
 #include "records/CSystemObject.h"
 #include "records/CT9Object.h"
@@ -445,6 +447,39 @@ private:
             out.line(Pen::BlueThick, x, y - 6, x, y + 6);
     }
 
+    // The door's glazing bars across the pane, by their distances from the
+    // window's left and top edges; the mid rail is no bar. Horizontal bars
+    // keep their place in the leaf as their number, as the property list
+    // names them.
+    void doorBars(const CDoorOrderObject& record, const Box& b) {
+        int vertical = 0;
+        int horizontal = 0;
+        for (std::array<std::int32_t, 22> slots : {record.m_nBarBlock1, record.m_nBarBlock2}) {
+            DoorBarBlock block(slots);
+            const auto vCount =
+                std::clamp<std::int32_t>(block.verticalCount(), 0, DoorBarBlock::kMaxVertical);
+            for (std::size_t k = 0; k < static_cast<std::size_t>(vCount); ++k) {
+                const std::int32_t x = mmToX(block.verticalFromLeft(k));
+                out.line(Pen::RedDashed, x, b.top, x, b.bottom);
+                out.text(x + 2, b.top + 4, platform::Format("VB%d", ++vertical), Anchor::TopLeft, Ink::Red);
+            }
+            // Both leaves share their horizontal bars.
+            if (horizontal > 0)
+                continue;
+            const auto hCount =
+                std::clamp<std::int32_t>(block.horizontalCount(), 0, DoorBarBlock::kMaxHorizontal);
+            for (std::size_t k = 0; k < static_cast<std::size_t>(hCount); ++k) {
+                if (static_cast<std::int32_t>(k) + 1 == block.midRailIndex())
+                    continue;
+                const std::int32_t y = mmToY(block.horizontalFromTop(k));
+                out.line(Pen::RedDashed, b.left, y, b.right, y);
+                ++horizontal;
+                out.text(b.left + 4, y + 2, platform::Format("HB%d", static_cast<int>(k + 1)),
+                         Anchor::TopLeft, Ink::Red);
+            }
+        }
+    }
+
     // A door pane: the vent frame, the swing of each leaf with its hinges
     // and, unless every text is removed, the style and the door's system.
     // Styles come in groups of four (single, single with mid rail, double,
@@ -470,6 +505,8 @@ private:
         } else {
             doorLeaf(inner, !rightHung, openOut);
         }
+        if (record)
+            doorBars(*record, b);
         if (removeAll())
             return;
         const std::int32_t labelX = (twoLeaves ? split : inner.midX()) - 60;

@@ -21,6 +21,8 @@
 #include "designer/dialogs/CGeorgianGuideDlg.h"
 #include "designer/dialogs/CShopFrontMaterialDlg.h"
 #include "designer/dialogs/CTMInputDlg.h"
+#include "designer/dialogs/CUValueDlg.h"
+#include "designer/dialogs/DesignerDoors.h"
 #include "designer/model/DesignMembers.h"
 #include "designer/model/DesignPanes.h"
 #include "designer/model/DesignSections.h"
@@ -31,6 +33,8 @@
 #include "designer/operations/MemberInput.h"
 #include "designer/operations/PaneOperations.h"
 #include "designer/operations/TrickleVents.h"
+#include "designer/model/UValueCalculation.h"
+#include "designer/operations/DoorOperations.h"
 #include "documents/DocumentLookups.h"
 #include "documents/DocumentSet.h"
 #include "platform/text/Ansi.h"
@@ -76,9 +80,6 @@ CT9Dlg::CT9Dlg(DocumentSet& docs, DocumentLookups& lookups, CT9Object& design, Q
     m_pUpdateGlassBtn = m_ui->updateGlassBtn;
     m_pOkBtn = m_ui->okBtn;
 
-    // Doors and the U-value come with their own parts of the designer.
-    for (QWidget* w : std::initializer_list<QWidget*>{m_ui->lowThresholdBtn, m_ui->uValueBtn})
-        w->setEnabled(false);
 
     m_pCanvas->setSource([this] { return drawList(); });
     connect(m_pCanvas, &DesignCanvas::leftPressed, this, &CT9Dlg::OnLButtonDown);
@@ -102,6 +103,8 @@ CT9Dlg::CT9Dlg(DocumentSet& docs, DocumentLookups& lookups, CT9Object& design, Q
     connect(m_ui->externalMatBtn, &QPushButton::clicked, this, &CT9Dlg::OnBnClickedExternalMat);
     connect(m_pAnswerFilterCheck, &QCheckBox::clicked, this, &CT9Dlg::OnBnClickedAnswerFilter);
     connectPropertyList();
+    connect(m_pLowThresholdBtn, &QPushButton::clicked, this, &CT9Dlg::OnBnClickedLowThresDoorBtn);
+    connect(m_ui->uValueBtn, &QPushButton::clicked, this, &CT9Dlg::OnBnClickedUValue);
     connectOk(m_pOkBtn);
     m_timers.setHandler([this](int id) { OnTimer(id); });
     showModeChecks();
@@ -139,6 +142,7 @@ void CT9Dlg::OnFreezebtn() {
         return;
     }
     m_pChangeBtn->setEnabled(result.changeEnabled);
+    doorsChanged(false);
     rebuildPropertyList();
     repaint();
     if (result.system == DesignSession::SystemStatus::Missing) {
@@ -347,13 +351,37 @@ void CT9Dlg::OnTimer(int id) {
         startEditing(m_pendingEditRow);
         return;
     }
-    if (id == kAddDoorTimer) {
-        const std::size_t n = designer::paneCount(m_design);
-        if (n > 0) {
-            designer::ConstPane p = std::as_const(m_design).m_oFrozenPanes[0];
-            OnRButtonDown(QPoint((p.left() + p.right()) / 2, (p.top() + p.bottom()) / 2));
-        }
+    if (id == kAddDoorTimer && m_bAddDoor) {
+        // A door added from the order's item list goes into the first pane.
+        m_bAddDoor = false;
+        if (designer::paneCount(m_design) > 0 &&
+            std::as_const(m_design).m_oFrozenPanes[0].paneType() != records::kPaneDoor)
+            doorsChanged(doors().insertDoor(0));
     }
+}
+
+designer::DesignerDoors CT9Dlg::doors() {
+    return designer::DesignerDoors(m_docs, m_lookups, m_session, this);
+}
+
+void CT9Dlg::doorsChanged(bool changed) {
+    const bool oneDoor = designer::lowThresholdAllowed(m_design) &&
+                         std::as_const(m_design).m_oFrozenPanes[0].paneType() == records::kPaneDoor;
+    m_pLowThresholdBtn->setEnabled(oneDoor);
+    if (!changed)
+        return;
+    rebuildPropertyList();
+    repaint();
+}
+
+void CT9Dlg::OnBnClickedLowThresDoorBtn() {
+    if (designer::lowThresholdAllowed(m_design))
+        doorsChanged(doors().lowThresholdDoor(0));
+}
+
+void CT9Dlg::OnBnClickedUValue() {
+    CUValueDlg dlg(m_design, designer::uValueInputs(m_design, m_session.values(), m_session.size()), this);
+    dlg.DoModal();
 }
 
 void CT9Dlg::OnDisplayModeClicked(DisplayMode mode, bool checked) {
@@ -383,6 +411,8 @@ void CT9Dlg::rebuildPropertyList() {
     m_editRow = -1;
     m_rows = designer::buildPropertyRows(m_design, m_session.size(), m_answerFilter);
     m_pPropertyList->removeAllRows();
+    for (const designer::DoorRow& door : designer::doorPropertyRows(m_design))
+        m_rows.push_back({door.value, door.label});
     for (const designer::PropertyRow& r : m_rows)
         m_pPropertyList->insertRow(m_pPropertyList->rowCount(), {r.value, r.property});
 }
@@ -785,8 +815,17 @@ void CT9Dlg::fillChooser(CCashmentCheckDlg& dlg, std::size_t pane, QPoint point)
     dlg.m_bAddDoor = m_bAddDoor;
 }
 
-void CT9Dlg::runDoorChoice(int, std::size_t) {
-    // Door selection and the door sheet come with doors in designs.
+void CT9Dlg::runDoorChoice(int choice, std::size_t pane) {
+    const bool isDoor = std::as_const(m_design).m_oFrozenPanes[pane].paneType() == records::kPaneDoor;
+    if (choice == CCashmentCheckDlg::Choice::kEditDoor) {
+        doorsChanged(isDoor && doors().editDoor(pane));
+    } else if (isDoor) {
+        // "Door" on a door takes it out again.
+        doors().removeDoor(pane);
+        doorsChanged(true);
+    } else {
+        doorsChanged(doors().insertDoor(pane));
+    }
 }
 
 void CT9Dlg::runChoice(int choice, std::size_t pane, QPoint point) {

@@ -9,6 +9,7 @@
 #include <QPoint>
 
 #include "designer/canvas/DesignDrawList.h"
+#include "designer/dialogs/DesignerDoors.h"
 #include "designer/model/DesignSession.h"
 #include "designer/operations/PropertyRows.h"
 #include "platform/ui/CDialog.h"
@@ -70,6 +71,8 @@ public:
     void OnBnClickedCheckWindow();
     void OnBnClickedFrameMat();
     void OnBnClickedUpdateGlass();
+    void OnBnClickedLowThresDoorBtn();
+    void OnBnClickedUValue();
 
     // Mouse actions in dialog client pixels.
     void OnLButtonDown(QPoint point);
@@ -153,6 +156,10 @@ private:
     std::int32_t transomAt(std::size_t pane, QPoint point) const;
     void connectPropertyList();
     COrderObject* currentOrder();
+    designer::DesignerDoors doors();
+    // After a door operation: "Low Threshold" follows the design; a change
+    // is shown.
+    void doorsChanged(bool changed);
 
     DocumentSet& m_docs;
     DocumentLookups& m_lookups;
