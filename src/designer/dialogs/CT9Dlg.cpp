@@ -412,7 +412,7 @@ void CT9Dlg::rebuildPropertyList() {
     m_rows = designer::buildPropertyRows(m_design, m_session.size(), m_answerFilter);
     m_pPropertyList->removeAllRows();
     for (const designer::DoorRow& door : designer::doorPropertyRows(m_design))
-        m_rows.push_back({door.value, door.label});
+        m_rows.push_back({door.value, door.label, designer::PropertyKind::Other, {}});
     for (const designer::PropertyRow& r : m_rows)
         m_pPropertyList->insertRow(m_pPropertyList->rowCount(), {r.value, r.property});
 }
