@@ -202,6 +202,49 @@ TEST_F(SalesReportsTest, SharedBarsOfThreeUnitsShowARecovery) {
     expectAll(text, {"Wastage Recovery", "-5.00", "150.60", "145.60 +VAT", "#Items : 3"});
 }
 
+TEST_F(SalesReportsTest, OrderMaterialsGetTheirOwnRowsAndTheBoughtInOnesOne) {
+    // A 1000 mm length of AL1 for the order: a quarter bar, 5.00. Four HW1
+    // pieces bought in apart: 4 x 0.50 = 2.00 unadjusted, one "Order Extra
+    // Material" row. The order: 4600 mm of AL1 on one bar 20.00, HW1 2.00,
+    // labour 10.00, glass 25.20 = 57.20, the sum of the rows: no wastage.
+    // The bought-in delivery 2 x 5.00 comes on top.
+    material("HW1", "HW1-W", "Hinge", 0.5, 0);
+    for (auto& e : frame->docs().m_pMaterialDoc->m_oMaterialMap)
+        if (e.value->m_strCode == "HW1") {
+            e.value->m_nInPieces = 1;
+            e.value->m_nQuantity = 1;
+        }
+    COrderObject& order = *frame->docs().m_pOrderDoc->m_oOrderMap.Lookup("5");
+    const auto line = [](const char* code, std::int32_t amount, std::int32_t ext) {
+        auto m = std::make_unique<COrderMaterialObject>();
+        m->m_strCode = code;
+        m->m_strDescription = code;
+        m->m_strUnit = "Each";
+        m->m_nQtyOrLength = amount;
+        m->m_nExtFlag = ext;
+        m->m_dPrice = 5.0;
+        return m;
+    };
+    order.m_oAddInLenMap.SetAt("1", line("AL1", 1000, 0));
+    order.m_oAddInPieceMap.SetAt("1", line("HW1", 4, 1));
+    order.m_oExtMatMap.SetAt("1", line("EXT1", 2, 0));
+    auto* view = open<reports::CSalesView>(ID_REPORTS_SALES);
+    ASSERT_NE(view, nullptr);
+    const auto& records = view->priceRecords();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1].title, "AL1-W Alu frame white");
+    EXPECT_DOUBLE_EQ(records[1].quantity, 0.25);
+    EXPECT_DOUBLE_EQ(records[1].unitPrice, 20.0);
+    EXPECT_EQ(records[2].title, "Order Extra Material");
+    EXPECT_DOUBLE_EQ(records[2].unitPrice, 2.0);
+    EXPECT_NEAR(view->itemTotal(), 57.2, 1e-9);
+    EXPECT_NEAR(view->orderPrice().cost, 57.2, 1e-9);
+    EXPECT_DOUBLE_EQ(view->wastage(), 0.0);
+    const std::string text = view->document()->toPlainText().toStdString();
+    expectAll(text, {"AL1-W Alu frame white", "Order Extra Material", "EXT1 - EXT1", "10.00", "57.20 +VAT",
+                     "67.20 +VAT"});
+}
+
 TEST_F(SalesReportsTest, DetailSplitsEachItemAndTakesItsOwnWastageRule) {
     // Three units as above: materials 3 x 15.00 = 45.00, labour 30.00, glass
     // 75.60, unit 50.20, line 150.60; the order costs 145.60: a recovery of
@@ -259,6 +302,9 @@ TEST_F(SalesReportsTest, MergedQuotationSharesBarsAcrossOrdersAndStoresNothing) 
     EXPECT_EQ(text.find("+VAT"), std::string::npos);
     EXPECT_NE(view->footerText(1).find("Merged Orders No : 5, 6 :   Page : 1 : "), std::string::npos);
     expectAll(printed(*view, "merged"), {"AL1-W", "100.40", "Merged Orders No : 5, 6"});
+    // With no current order the note has no order to go to: no dialog.
+    frame->docs().m_pOrderDoc->m_strCurrentOrderNo.clear();
+    frame->action(ID_INSERTNOTE)->trigger();
 }
 
 TEST_F(SalesReportsTest, MergedQuotationWithoutOrdersCloses) {
