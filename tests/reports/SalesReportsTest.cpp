@@ -12,6 +12,7 @@
 #include "records/COrderDoc.h"
 #include "reports/common/CReportParameterDlg.h"
 #include "reports/quotation/CQuotMergeView.h"
+#include "reports/quotation/CQuotationView.h"
 #include "reports/quotation/RegisterQuotationCommands.h"
 #include "reports/sales/CIndDetQuotView.h"
 #include "reports/sales/CSalesView.h"
@@ -282,6 +283,10 @@ TEST_F(SalesReportsTest, MergedQuotationSharesBarsAcrossOrdersAndStoresNothing) 
     // 4 x 1000 and 2 x 800 fill the first bar to 5600 and the other two 800
     // leave 4400 (more than half) of the second: 1.5 bars = 30.00. Labour
     // 20.00, glass 2 x 25.20 = 50.40: 100.40, no "+VAT".
+    auto* alone = open<reports::CQuotationView>(ID_REPORTS_QUOTATION);
+    ASSERT_NE(alone, nullptr);
+    ASSERT_EQ(alone->body().lengthRows.size(), 1u);
+    EXPECT_DOUBLE_EQ(alone->body().lengthRows[0].quantity, 1.0);
     COrderDoc& doc = *frame->docs().m_pOrderDoc;
     doc.InitMergeOrdersList();
     for (const char* no : {"5", "9", "6"})
