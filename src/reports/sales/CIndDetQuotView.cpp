@@ -34,6 +34,19 @@ void CIndDetQuotView::adjustTakeOff(TakeOffOptions& options) const {
     options.matInLenAdjustment = false;
 }
 
+std::vector<std::string> CIndDetQuotView::externalCells(const std::string& code,
+                                                        const std::string& description,
+                                                        const std::string& unit, std::int32_t quantity,
+                                                        double price) const {
+    return {platform::Format("%s - %s : Qty : %s * %ld", code.c_str(), description.c_str(), unit.c_str(),
+                             static_cast<long>(quantity)),
+            "",
+            "",
+            "",
+            pricing::Money(price),
+            pricing::Money(quantity * price)};
+}
+
 void CIndDetQuotView::DisplayIndividualWindow(const COrderObject& order) {
     ReportText& t = report();
     double materials = 0.0;
@@ -58,7 +71,7 @@ void CIndDetQuotView::DisplayIndividualWindow(const COrderObject& order) {
         }
     }
     m_chargesTotal = writeCharges(4);
-    const double external = writeExternal(order, 3);
+    const double external = writeExternal(order);
     t.ReplaceString("ETOT", pricing::Money(external));
     t.ReplaceString("ETOT", pricing::Money(external));
     t.ReplaceString("PTOT", pricing::Money(materials));

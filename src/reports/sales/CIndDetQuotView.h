@@ -16,6 +16,9 @@ protected:
     void DisplayIndividualWindow(const COrderObject& order) override;
     void adjustTakeOff(TakeOffOptions& options) const override;
     double productCellWidth() const override { return 1.7; }
+    std::vector<std::string> externalCells(const std::string& code, const std::string& description,
+                                           const std::string& unit, std::int32_t quantity,
+                                           double price) const override;
 };
 
 } // namespace reports

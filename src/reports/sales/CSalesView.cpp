@@ -378,22 +378,26 @@ double CSalesView::writeCharges(int emptyCells) {
     return sum;
 }
 
-double CSalesView::writeExternal(const COrderObject& order, int emptyCells) {
+std::vector<std::string> CSalesView::externalCells(const std::string& code, const std::string& description,
+                                                   const std::string& /*unit*/, std::int32_t quantity,
+                                                   double price) const {
+    // Under the table's price and amount headings.
+    return {code + " - " + description,       "",           "",
+            platform::Format("%d", quantity), money(price), money(quantity * price)};
+}
+
+double CSalesView::writeExternal(const COrderObject& order) {
     double total = 0.0;
-    const auto line = [&](const std::string& text, std::int32_t quantity, double price) {
-        const double amount = quantity * price;
-        total += amount;
-        std::vector<std::string> cells{text};
-        cells.insert(cells.end(), static_cast<std::size_t>(emptyCells), "");
-        for (const std::string& c : {money(price), platform::Format("%d", quantity), money(amount)})
-            cells.push_back(c);
-        report().AddLineAndReplace("ExtMatEnd", cells);
+    const auto line = [&](const std::string& code, const std::string& description, const std::string& unit,
+                          std::int32_t quantity, double price) {
+        total += quantity * price;
+        report().AddLineAndReplace("ExtMatEnd", externalCells(code, description, unit, quantity, price));
     };
     for (const auto& e : order.m_oExtMatMap)
-        line(e.value->m_strCode + " - " + e.value->m_strDescription, e.value->m_nQtyOrLength,
+        line(e.value->m_strCode, e.value->m_strDescription, e.value->m_strUnit, e.value->m_nQtyOrLength,
              e.value->m_dPrice);
     for (const ExtraMaterial& m : m_acc->m_extraMaterials)
-        line(m.code + " - " + m.description, m.quantity, m.unitPrice);
+        line(m.code, m.description, m.unit, m.quantity, m.unitPrice);
     return total;
 }
 
@@ -415,7 +419,7 @@ void CSalesView::DisplayIndividualWindow(const COrderObject& order) {
         }
     }
     m_chargesTotal = writeCharges(4);
-    const double external = writeExternal(order, 0);
+    const double external = writeExternal(order);
     t.ReplaceString("ETOT", money(external));
     t.ReplaceString("GTOT", money(m_itemTotal));
 

@@ -86,7 +86,11 @@ protected:
     QImage itemPicture(const stIndvPriceStruct& record) const;
     // Charge rows above BBDESC and external rows above ExtMatEnd; their sums.
     double writeCharges(int emptyCells);
-    double writeExternal(const COrderObject& order, int emptyCells);
+    double writeExternal(const COrderObject& order);
+    // One external row's cells.
+    virtual std::vector<std::string> externalCells(const std::string& code, const std::string& description,
+                                                   const std::string& unit, std::int32_t quantity,
+                                                   double price) const;
     PricingSettings pricingSettings() const;
 
     std::vector<stIndvPriceStruct> m_records;
