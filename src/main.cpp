@@ -8,6 +8,7 @@
 #include "platform/text/Text.h"
 #include "reports/glass/RegisterCustTypeCommand.h"
 #include "reports/quotation/RegisterQuotationCommands.h"
+#include "reports/sales/RegisterSalesCommands.h"
 #include "reports/view/ReportCommands.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
         frame.setStartupChecks([&frame] { orders::CheckLogOnId(frame); });
         reports::registerReportCommands(frame, frame.m_strReleaseDate);
         reports::registerQuotationCommands(frame);
+        reports::registerSalesCommands(frame);
     };
     if (!app.InitInstance(QApplication::arguments(), {}, registerCommands))
         return 0;

@@ -2,6 +2,7 @@
 
 #include "app/CommandIds.h"
 #include "app/FrameServices.h"
+#include "reports/quotation/CQuotMergeView.h"
 #include "reports/quotation/CQuotationView.h"
 #include "reports/view/ReportCommands.h"
 
@@ -19,6 +20,8 @@ template <class Action> void toQuotation(FrameServices& frame, Action action) {
 void registerQuotationCommands(FrameServices& frame) {
     frame.setCommandHandler(ID_REPORTS_QUOTATION,
                             [&frame] { CReportView::open(frame, new CQuotationView(frame)); });
+    frame.setCommandHandler(ID_REPORTS_MERGEQUOTATION,
+                            [&frame] { CReportView::open(frame, new CQuotMergeView(frame)); });
     frame.setCommandHandler(ID_UPDATEINTMATERIALS, [&frame] {
         toQuotation(frame, [](CQuotationView& v) { v.OnUpdateIntMaterials(); });
     });

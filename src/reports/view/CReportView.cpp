@@ -95,15 +95,29 @@ std::string CReportView::reportsFolder() const {
     return platform::files::withTrailingSeparator(m_frame.docs().m_strReportsPath);
 }
 
-void CReportView::OnInitialUpdate() {
+bool CReportView::prepareReport() {
     DocumentSet& docs = m_frame.docs();
     m_strOrderNo = docs.m_pOrderDoc ? docs.m_pOrderDoc->m_strCurrentOrderNo : std::string();
     COrderObject* order = currentOrder();
     if (m_strOrderNo.empty() || !order) {
         ui::prompter().message("Load the Order First.!!!");
+        return false;
+    }
+    if (m_settings.parameterMode)
+        m_params = AskReportParameters(docs, *order, *m_settings.parameterMode, this);
+    return true;
+}
+
+COrderObject* CReportView::reportOrder() {
+    return currentOrder();
+}
+
+void CReportView::OnInitialUpdate() {
+    if (!prepareReport()) {
         m_timers.oneShot(kCloseTimer, kCloseDelayMs);
         return;
     }
+    m_bStarted = true;
     if (QMdiSubWindow* sub = windowOf(this)) {
         if (QMdiArea* area = sub->mdiArea())
             connect(area, &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* w) {
@@ -112,8 +126,6 @@ void CReportView::OnInitialUpdate() {
             });
     }
     reportActivated(this);
-    if (m_settings.parameterMode)
-        m_params = AskReportParameters(docs, *order, *m_settings.parameterMode, this);
     RefreshReport();
 }
 
@@ -162,7 +174,7 @@ void CReportView::RefreshReport() {
     m_text.clear();
     layoutFor(reportPrinter());
 
-    COrderObject* order = currentOrder();
+    COrderObject* order = reportOrder();
     if (!order) {
         // 2. The order went while the report was open.
         ui::prompter().message("Order not found.!!!");
@@ -198,13 +210,16 @@ void CReportView::RefreshReport() {
 }
 
 void CReportView::OnInsertnote() {
+    // The note belongs to the current order; without one there is nothing to edit.
+    if (!currentOrder())
+        return;
     if (orders::editReportNote(m_frame.docs(), this))
         RefreshReport();
 }
 
 void CReportView::focusInEvent(QFocusEvent* event) {
     QTextEdit::focusInEvent(event);
-    if (!m_strOrderNo.empty())
+    if (m_bStarted)
         reportActivated(this);
 }
 

@@ -125,6 +125,12 @@ signals:
     void rebuilt();
 
 protected:
+    // The first update's check and parameters: by default the current order
+    // and the dialog in the settings' mode. False closes the view.
+    virtual bool prepareReport();
+    // The order the text is built over; by default the current order.
+    virtual COrderObject* reportOrder();
+    void setParameters(ReportParameters params) { m_params = std::move(params); }
     // Step 1: the report's own totals and accumulators.
     virtual void resetReport() {}
     // The template: by default the file named in the settings.
@@ -151,6 +157,7 @@ private:
     std::string m_strOrderNo;
     std::string m_strProblem;
     bool m_bFatal = false;
+    bool m_bStarted = false;
     ui::TimerHost m_timers;
     double m_layoutWidth = 0;
     double m_bodyInches = 0;

@@ -78,10 +78,7 @@ double DetermineBarSize(double offcut, double bars, std::int32_t barLength, bool
     return bars + 1.0;
 }
 
-double CountBars(std::span<const std::int32_t> cuts, std::int32_t barLength, bool overrideQuarterCuts,
-                 bool quarterCutsAllowed) {
-    if (cuts.empty())
-        return 0.0;
+double FillBars(std::span<const std::int32_t> cuts, std::int32_t barLength, double& offcut) {
     const std::int64_t bar = barLength < 1 ? 10000 : barLength;
     std::int64_t rem = bar;
     double bars = 0.0;
@@ -101,8 +98,18 @@ double CountBars(std::span<const std::int32_t> cuts, std::int32_t barLength, boo
             bars += 1.0;
         }
     }
-    return DetermineBarSize(static_cast<double>(rem), bars, static_cast<std::int32_t>(bar),
-                            overrideQuarterCuts, quarterCutsAllowed);
+    offcut = static_cast<double>(rem);
+    return bars;
+}
+
+double CountBars(std::span<const std::int32_t> cuts, std::int32_t barLength, bool overrideQuarterCuts,
+                 bool quarterCutsAllowed) {
+    if (cuts.empty())
+        return 0.0;
+    double rem = 0.0;
+    const double bars = FillBars(cuts, barLength, rem);
+    return DetermineBarSize(rem, bars, barLength < 1 ? 10000 : barLength, overrideQuarterCuts,
+                            quarterCutsAllowed);
 }
 
 double SageBars(double bars, std::int32_t quantity) {

@@ -39,6 +39,10 @@ double RoundBarSize(double x);
 double DetermineBarSize(double offcut, double bars, std::int32_t barLength, bool overrideQuarterCuts,
                         bool quarterCutsAllowed);
 
+// Whole bars closed by cuts in their order on bars of `barLength` (below 1
+// counts as 10,000 mm), with what is left of the open bar in `offcut`.
+double FillBars(std::span<const std::int32_t> cuts, std::int32_t barLength, double& offcut);
+
 // Stock bars for cuts in their packed order on bars of `barLength` (below 1
 // counts as 10,000 mm), the last bar by DetermineBarSize. No cuts, no bars.
 double CountBars(std::span<const std::int32_t> cuts, std::int32_t barLength, bool overrideQuarterCuts,

@@ -51,6 +51,8 @@ public:
     std::string& problems() override { return m_problems; }
 
     const std::string& colour() const override { return m_colour; }
+    // From the next item on; empty: each item's own colour.
+    void setOverrideColour(std::string colour) { m_overrideColour = std::move(colour); }
 
     kernel::CutMap m_cuts;
     kernel::PieceMap m_pieces;
