@@ -7,6 +7,7 @@
 #include "orders/RegisterOrderCommands.h"
 #include "platform/text/Text.h"
 #include "reports/glass/RegisterCustTypeCommand.h"
+#include "reports/quotation/RegisterQuotationCommands.h"
 #include "reports/view/ReportCommands.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         reports::registerCustTypeCommand(frame);
         frame.setStartupChecks([&frame] { orders::CheckLogOnId(frame); });
         reports::registerReportCommands(frame, frame.m_strReleaseDate);
+        reports::registerQuotationCommands(frame);
     };
     if (!app.InitInstance(QApplication::arguments(), {}, registerCommands))
         return 0;

@@ -19,7 +19,9 @@ bool contains(const std::string& text, std::string_view part) {
     return text.find(part) != std::string::npos;
 }
 
-void fillMaterial(TakeOffMaterial& t, const ColouredMaterial& m, const std::string& colour) {
+} // namespace
+
+void FillTakeOffMaterial(TakeOffMaterial& t, const ColouredMaterial& m, const std::string& colour) {
     t.m_strColour = colour;
     t.m_strDescription = m.description.value_or(std::string());
     t.m_strPicturePath = m.picturePath;
@@ -41,12 +43,14 @@ void fillMaterial(TakeOffMaterial& t, const ColouredMaterial& m, const std::stri
     t.m_strColouredCode = m.code;
 }
 
+namespace {
+
 // Only the item's own lists carry the display category and the uncoloured
 // code; the order-wide list leaves them empty.
 std::unique_ptr<CCuttingObject> newCutList(const ColouredMaterial& m, const std::string& colour,
                                            const std::string* ownCode) {
     auto cut = std::make_unique<CCuttingObject>();
-    fillMaterial(*cut, m, colour);
+    FillTakeOffMaterial(*cut, m, colour);
     if (ownCode) {
         cut->m_strDisplayCategory = m.displayCategory;
         cut->m_strMaterialCode = *ownCode;
@@ -150,7 +154,7 @@ bool TakeOffAdders::addPieces(PieceMap& pieces, const ColouredMaterial& m, const
         return false;
     }
     auto added = std::make_unique<CAddMatPcObject>();
-    fillMaterial(*added, m, colour);
+    FillTakeOffMaterial(*added, m, colour);
     added->m_strDisplayCategory = m.displayCategory;
     added->m_strMaterialCode = ownCode;
     added->Add(count, subKey);

@@ -14,7 +14,13 @@
 class COrderMaterialObject;
 class ProfileSection;
 
+struct TakeOffMaterial;
+
 namespace kernel {
+
+// Copies the coloured material's values into a new accumulator of `colour`.
+void FillTakeOffMaterial(TakeOffMaterial& target, const ColouredMaterial& material,
+                         const std::string& colour);
 
 // Feeds the take-off accumulators of one item and, when given, of the whole
 // order: resolves each material in its colour, refuses a material of the

@@ -215,6 +215,9 @@ void CMainFrame::buildMenus() {
     QMenu* report = bar->addMenu("Report &Window");
     addCommand(report, ID_INSERTNOTE, "Insert &Note");
     addCommand(report, ID_SAVETOCSV, "Save to &comma seperated file");
+    addCommand(report, ID_UPDATEINTMATERIALS, "&Update Materials");
+    addCommand(report, ID_ADDINTMATERIALS, "&Add Materials");
+    addCommand(report, ID_ADDEXTMATERIALS, "Add &Ext Materials");
     addAll(bar->addMenu("&Library"), kLibrary);
     addAll(bar->addMenu("&Tools"), kTools);
     QMenu* help = bar->addMenu("&Help");

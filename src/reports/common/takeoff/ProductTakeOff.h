@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/archive/RecordMap.h"
+#include "platform/archive/StringMap.h"
+#include "reports/common/takeoff/TakeOffContext.h"
+
+class CFoldingDoorOrderObject;
+class CMatRuleObject;
+class COrderMaterialObject;
+class CPatioOrderObject;
+class CSecGlzOrderObject;
+class CVerSldrOrderObject;
+class CVerSldrSystemObject;
+
+namespace reports {
+
+class TakeOffSink;
+
+// The take-off of the product items: folding doors, horizontal sliders,
+// patio doors and vertical sliders, each against its product system, with
+// the kernel's geometry and panel adders.
+class ProductTakeOff {
+public:
+    ProductTakeOff(const TakeOffContext& context, TakeOffSink& sink) : m_ctx(context), m_sink(sink) {}
+
+    // False, with nothing taken off, when the item's system is gone.
+    bool CalculateFoldingDoor(const CFoldingDoorOrderObject& item);
+    bool CalculateSecGlz(const CSecGlzOrderObject& item);
+    bool CalculatePatio(const CPatioOrderObject& item);
+    bool CalculateVerSldr(const CVerSldrOrderObject& item, std::int32_t itemNo);
+
+    // A sash weight up to the next half kilogram.
+    static double RoundUpHalfKg(double weight);
+
+private:
+    using MaterialList = platform::RecordMap<COrderMaterialObject>;
+    using RuleList = platform::RecordMap<CMatRuleObject>;
+
+    void addList(const MaterialList& list, double length, std::int32_t count);
+    void addPieceList(const MaterialList& list, double times);
+    void addCill(std::int32_t cill, const std::string& material, double length, const std::string& prefix,
+                 double labour, std::int32_t q);
+    // Style rules named `name`: lengths at `length` plus their adjustment,
+    // pieces x `q`.
+    void addStyleRule(const RuleList& rules, const std::string& name, double length, std::int32_t q,
+                      bool pieces = true, bool lengths = true);
+    template <class Item> void addQuestions(const Item& item, double width, double height, std::int32_t q);
+    void panelVentQuestions(const platform::StringMap& answers, double width, double height,
+                            double glassWeight, std::int32_t q, std::int32_t panel, std::int32_t itemNo,
+                            const std::string& reference);
+    void outerQuestions(const platform::StringMap& answers, double width, double height, std::int32_t q);
+    void CalculateVSBalance(const CVerSldrOrderObject& item, const CVerSldrSystemObject& system,
+                            double topWidth, double topHeight, double bottomWidth, double bottomHeight,
+                            double topGlassWidth, double topGlassHeight, double bottomGlassWidth,
+                            double bottomGlassHeight, std::int32_t itemNo);
+
+    const TakeOffContext& m_ctx;
+    TakeOffSink& m_sink;
+};
+
+} // namespace reports

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "reports/common/PrintFilters.h"
+
+namespace reports {
+
+// How one report's take-off differs from the quotation's. The quotation,
+// sales and detail reports take it as it stands; the merged quotation and the
+// individual detail report switch the steps they do differently.
+struct TakeOffOptions {
+    PrintReport report = PrintReport::Quotation;
+    bool quotationFiltering = false;
+
+    // Windows.
+    bool outerAdditionalLabour = true;
+    // "FHLM" outer top and bottom over a pane take twice the transom mitre insert.
+    bool fhlmOuterMitreInsert = true;
+    // Members' own material lines are cut at L plus their adjustment.
+    bool memberLineAdjustment = true;
+    // Twice the transom mitre insert for cut styles ending in "LM"; when false,
+    // for "MLM" and "MLT".
+    bool transomInsertForLmStyles = true;
+    bool zTransomNtList = true;
+    // Pane type 8 keeps its dummy members, cells and beads; false glazes it as
+    // a plain fixed pane.
+    bool dummyCasementWithMembers = true;
+    bool zTransomFixedGlass = true;
+    // The report row of the window's own materials; with
+    // rulesByAdditionalRow it gates the attachment and length rules as well.
+    std::string additionalRow = "Additional Material";
+    bool rulesByAdditionalRow = false;
+    // Questions through their report rows.
+    bool questionFilters = true;
+    // Material-in-length questions add their adjustment.
+    bool matInLenAdjustment = true;
+    // "Trickle Vent" answers go to the extra materials.
+    bool trickleVentAsExtra = true;
+    // Vertical sliders through their report rows.
+    bool productFilters = true;
+
+    // Products.
+    bool vsBalance = true;
+    bool fdStyleLenCategory = true;
+    bool fdMidRail = true;
+    // Horizontal-slider and patio beads along each pane's own width; false
+    // cuts them once at the equal glass width for all panels.
+    bool paneBeadWidths = true;
+    bool patioFixedGlassHeight = true;
+};
+
+} // namespace reports

@@ -1,0 +1,529 @@
+#include <gtest/gtest.h>
+
+#include "TakeOffFixtures.h"
+#include "records/CFoldingDoorOrderObject.h"
+#include "records/CPatioOrderObject.h"
+#include "records/CRuleCategoryObject.h"
+#include "records/CSecGlzOrderObject.h"
+#include "records/CVerSldrOrderObject.h"
+#include "reports/common/takeoff/DoorTakeOff.h"
+#include "reports/common/takeoff/ProductTakeOff.h"
+#include "reports/common/takeoff/WindowTakeOff.h"
+
+using namespace takeofftest;
+using reports::PricedAccumulators;
+using reports::TakeOffOptions;
+using reports::WindowTakeOff;
+
+namespace {
+
+void addRow(platform::RecordMap<CReportObject>& rows, const std::string& name, const std::string& quotation) {
+    auto r = std::make_unique<CReportObject>();
+    r->m_strComponent = name;
+    r->m_strWorkOrder = "Y";
+    r->m_strCuttingOrder = "Y";
+    r->m_strQuotationFilter = quotation;
+    rows.SetAt(std::to_string(rows.size() + 1), std::move(r));
+}
+
+reports::TakeOffItem itemOf(const CT9Object& d) {
+    reports::TakeOffItem item;
+    item.orderNo = "7";
+    item.itemNo = "1";
+    item.colour = d.m_strColour;
+    item.quantity = d.m_nQuantity;
+    return item;
+}
+
+void takeOff(World& w, const CT9Object& design, PricedAccumulators& acc, TakeOffOptions options = {}) {
+    const reports::TakeOffContext ctx = w.context(options);
+    acc.beginItem(itemOf(design));
+    ASSERT_TRUE(WindowTakeOff(ctx, acc).CalculateSFWindow(design, 1));
+}
+
+struct Pane {
+    std::int32_t width, height, count;
+    std::string label;
+    bool operator==(const Pane&) const = default;
+};
+std::vector<Pane> panesOf(const PricedAccumulators& acc, const std::string& code) {
+    std::vector<Pane> out;
+    if (const CGlassStorageObject* g = acc.m_glass.Lookup(code))
+        for (const auto& p : g->m_aPanes)
+            out.push_back({p.m_nWidth, p.m_nHeight, p.m_nQuantity, p.m_strLabel});
+    return out;
+}
+
+} // namespace
+
+TEST(WindowTakeOff, TwoPaneWindowWithAVent) {
+    World w;
+    const auto design = twoPaneWindow();
+    PricedAccumulators acc(w.lookups);
+    takeOff(w, *design, acc);
+
+    // Frame members at their own lengths (MLM: no side adjustment), two each
+    // for a quantity of two; the mullion gains twice its mitre insert.
+    EXPECT_EQ(cutsOf(acc, "OTW"), repeat(1200, 2));
+    EXPECT_EQ(cutsOf(acc, "OLW"), repeat(1000, 2));
+    EXPECT_EQ(cutsOf(acc, "MUW"), repeat(886, 2));
+    EXPECT_EQ(piecesOf(acc, "CORNERW"), 8);
+    EXPECT_EQ(piecesOf(acc, "MJW"), 4);
+    // Vent 480 + 2 x 20 by 880 + 2 x 25, two of each side per window.
+    EXPECT_EQ(cutsOf(acc, "VWW"), repeat(518, 4));
+    EXPECT_EQ(cutsOf(acc, "VHW"), repeat(930, 4));
+    // Fixed-glass beads on 500 + 2 x 10 and 900 + 2 x 6; vent beads on
+    // 480 + 2 x 4 and 880 + 2 x 5.
+    std::vector<std::int32_t> fb = repeat(520, 4);
+    fb.insert(fb.end(), 4, 912);
+    EXPECT_EQ(cutsOf(acc, "FBW"), fb);
+    std::vector<std::int32_t> vb = repeat(488, 4);
+    vb.insert(vb.end(), 4, 890);
+    EXPECT_EQ(cutsOf(acc, "VBW"), vb);
+
+    EXPECT_EQ(panesOf(acc, "GL4"), (std::vector<Pane>{{510, 908, 2, "FG1"}, {486, 884, 2, "VG1"}}));
+
+    const auto labour = [&](const std::string& name) { return acc.m_labour.Lookup(name); };
+    ASSERT_TRUE(labour("Outer") && labour("Mullion") && labour("Vent") && labour("Bead"));
+    EXPECT_EQ(labour("Outer")->m_nQuantity, 2);
+    EXPECT_DOUBLE_EQ(labour("Outer")->m_dAmount, 20.0);
+    EXPECT_DOUBLE_EQ(labour("Mullion")->m_dAmount, 10.0);
+    EXPECT_DOUBLE_EQ(labour("Vent")->m_dAmount, 16.0);
+    EXPECT_EQ(labour("Bead")->m_nQuantity, 4); // fixed-glass and vent beads
+    EXPECT_DOUBLE_EQ(labour("Bead")->m_dAmount, 5.5);
+    EXPECT_DOUBLE_EQ(labour("Bead")->m_dRate, 1.375);
+    EXPECT_EQ(acc.m_labour.Lookup("Cill"), nullptr); // no cill thickness
+    EXPECT_TRUE(acc.m_problems.empty()) << acc.m_problems;
+}
+
+TEST(WindowTakeOff, CutStylesShortenTheFrame) {
+    struct Case {
+        const char* style;
+        std::int32_t top, left;
+    } cases[] = {
+        {"MLM", 1200, 1000},
+        {"FHLT", 1080, 1000}, // top and bottom between the sides
+        {"FWLM", 1200, 880},  // sides between top and bottom
+    };
+    for (const Case& c : cases) {
+        World w;
+        auto design = twoPaneWindow();
+        design->m_strCutStyle = c.style;
+        PricedAccumulators acc(w.lookups);
+        takeOff(w, *design, acc);
+        EXPECT_EQ(cutsOf(acc, "OTW"), repeat(c.top, 2)) << c.style;
+        EXPECT_EQ(cutsOf(acc, "OLW"), repeat(c.left, 2)) << c.style;
+        // The mitre insert goes on mullions only under MLM and MLT.
+        EXPECT_EQ(cutsOf(acc, "MUW"), repeat(c.style == std::string("MLM") ? 886 : 880, 2)) << c.style;
+    }
+}
+
+TEST(WindowTakeOff, QuotationFilteringTakesOnlyRowsAnsweredYes) {
+    World w;
+    auto& rows = w.windowSystem().m_oReportList;
+    addRow(rows, "Outer", "Y");
+    addRow(rows, "Fixed Glass", "Y");
+    addRow(rows, "Bead", "N");
+    const auto design = twoPaneWindow();
+    TakeOffOptions filtered;
+    filtered.quotationFiltering = true;
+    PricedAccumulators acc(w.lookups);
+    takeOff(w, *design, acc, filtered);
+    EXPECT_EQ(cutsOf(acc, "OTW"), repeat(1200, 2));
+    EXPECT_EQ(piecesOf(acc, "CORNERW"), 8);
+    EXPECT_TRUE(cutsOf(acc, "MUW").empty()); // no row
+    EXPECT_TRUE(cutsOf(acc, "VWW").empty()); // no row
+    EXPECT_TRUE(cutsOf(acc, "FBW").empty()); // answered "N"
+    EXPECT_EQ(panesOf(acc, "GL4"), (std::vector<Pane>{{510, 908, 2, "FG1"}}));
+    EXPECT_EQ(acc.m_labour.Lookup("Vent"), nullptr);
+
+    // The work order reads its own answers: everything not answered "N".
+    TakeOffOptions workOrder;
+    workOrder.report = reports::PrintReport::WorkOrder;
+    workOrder.quotationFiltering = true;
+    PricedAccumulators all(w.lookups);
+    takeOff(w, *design, all, workOrder);
+    EXPECT_EQ(cutsOf(all, "MUW"), repeat(886, 2));
+    EXPECT_EQ(cutsOf(all, "FBW").size(), 8u);
+}
+
+TEST(WindowTakeOff, LengthRulesCountBySpacingAndSkipRulesWithoutOne) {
+    World w;
+    w.windowSystem().m_strVORuleAnswers = "Fixings";
+    auto category = std::make_unique<CRuleCategoryObject>();
+    category->m_strName = "Fixings";
+    const auto rule = [&](const std::string& type, std::int32_t spacing, const std::string& code) {
+        auto r = std::make_unique<CRuleObject>();
+        r->m_strType = type;
+        r->m_nRangeMax = spacing;
+        addPieces(r->m_oMatList, code, 1);
+        category->m_oRuleList.SetAt(std::to_string(category->m_oRuleList.size() + 1), std::move(r));
+    };
+    rule("OUTER", 500, "SCREW");  // 2 (1200 / 500 + 1) + 2 (1000 / 500 + 1) = 12.8
+    rule("MULLION", 300, "PLUG"); // 880 / 300 = 2 whole, + 1 = 3
+    rule("OUTER", 0, "NAIL");     // no spacing: nothing
+    rule("OUTER", -10, "NAIL");
+    rule("CORNER", 100, "NAIL"); // unknown: nothing
+    w.systems.m_oLenRuleCatMap.SetAt("1", std::move(category));
+    for (const char* code : {"SCREW", "PLUG", "NAIL"})
+        w.lookups.add(code, 1);
+    PricedAccumulators acc(w.lookups);
+    takeOff(w, *twoPaneWindow(), acc);
+    EXPECT_EQ(piecesOf(acc, "SCREWW"), 25); // 12.8 x 2, fraction dropped
+    EXPECT_EQ(piecesOf(acc, "PLUGW"), 6);
+    EXPECT_EQ(piecesOf(acc, "NAILW"), 0);
+}
+
+TEST(WindowTakeOff, AttachmentRulesCopyOnlyThisItemsCuts) {
+    World w;
+    auto rule = std::make_unique<CMatRuleObject>();
+    rule->m_strName = "OT";
+    addMaterial(rule->m_oInLenList, "GASKET", 0);
+    addPieces(rule->m_oInPcList, "CLIP", 1);
+    w.windowSystem().m_oMatRuleList_MatRPage.SetAt("1", std::move(rule));
+    w.lookups.add("GASKET");
+    w.lookups.add("CLIP", 1);
+    const auto design = twoPaneWindow();
+    PricedAccumulators acc(w.lookups);
+    takeOff(w, *design, acc);
+    EXPECT_EQ(cutsOf(acc, "GASKETW"), repeat(1200, 2));
+    EXPECT_EQ(piecesOf(acc, "CLIPW"), 4); // two cuts x 1 x quantity 2
+
+    // A second item copies its own two cuts, not the first item's as well.
+    reports::TakeOffItem second = itemOf(*design);
+    second.itemNo = "2";
+    acc.beginItem(second);
+    const reports::TakeOffContext ctx = w.context();
+    WindowTakeOff(ctx, acc).CalculateSFWindow(*design, 2);
+    EXPECT_EQ(cutsOf(acc, "GASKETW"), repeat(1200, 4));
+}
+
+TEST(WindowTakeOff, BreakHeightsSplitAndRestart) {
+    const std::int32_t heights[5] = {1000, 1000, 1000, 1000, 1000};
+    EXPECT_EQ(WindowTakeOff::SplitByBreakHeights(6500, heights, 5, 5),
+              (std::vector<double>{995, 990, 990, 990, 990, 990, 495}));
+    const std::int32_t zero[5] = {800, 0, 0, 0, 0};
+    EXPECT_EQ(WindowTakeOff::SplitByBreakHeights(2000, zero, 5, 5), (std::vector<double>{795, 1195}));
+}
+
+TEST(WindowTakeOff, DummyMembersLayOutGlassCells) {
+    World w;
+    auto& s = w.windowSystem();
+    s.m_dTrnThk = 30;
+    s.m_dTrnDummyInsert = 4;
+    s.m_dMulDummyInsert = 6;
+    addMaterial(s.m_oInLenList_TrnPage, "DT", 0);
+    addMaterial(s.m_oInLenList_MulPage, "DM", 0);
+    w.lookups.add("DT");
+    w.lookups.add("DM");
+    auto design = twoPaneWindow();
+    design->m_nQuantity = 1;
+    auto vent = design->m_oFrozenPanes[1];
+    vent.paneType() = records::kPaneVentDummyMembers;
+    vent.dummyMullionCount() = 3;
+    vent.dummyTransomCount() = 2;
+    // Glass 480 x 880; mullions 70 at 145, 265, 385; transoms 30 at 320, 620.
+    vent.ventDummyMullionPos(0) = 145;
+    vent.ventDummyMullionPos(1) = 265;
+    vent.ventDummyMullionPos(2) = 385;
+    vent.ventDummyTransomPos(0) = 320;
+    vent.ventDummyTransomPos(1) = 620;
+    PricedAccumulators acc(w.lookups);
+    takeOff(w, *design, acc);
+    // Columns: 145 - 25 - 35 = 85, 120 - 70 = 50, 50, 480 - (385 - 25) - 35 = 85.
+    // Rows: 320 - 20 - 15 = 285, 300 - 30 = 270, 880 - (620 - 20) - 15 = 265.
+    const WindowTakeOff::Cells cells = WindowTakeOff::Calculate_dmtArray(*design, s, 1);
+    EXPECT_EQ(cells.widths, (std::vector<double>{85, 50, 50, 85}));
+    EXPECT_EQ(cells.heights, (std::vector<double>{285, 270, 265}));
+    // Four segments of two dummy transoms each; three dummy mullions.
+    EXPECT_EQ(cutsOf(acc, "DTW"), (std::vector<std::int32_t>{58, 58, 58, 58, 93, 93, 93, 93}));
+    EXPECT_EQ(cutsOf(acc, "DMW"), repeat(892, 3));
+    // Twelve cells "a" to "l", and no plain vent glass.
+    const auto panes = panesOf(acc, "GL4");
+    ASSERT_EQ(panes.size(), 13u);
+    EXPECT_EQ(panes[1], (Pane{91, 289, 1, "VG1(a)"}));
+    EXPECT_EQ(panes[12], (Pane{91, 269, 1, "VG1(l)"}));
+}
+
+TEST(DoorTakeOff, DoubleDoorMembersBarsAndCells) {
+    World w;
+    const auto design = doorWindow();
+    PricedAccumulators acc(w.lookups);
+    takeOff(w, *design, acc);
+    // Four rails of 1800 / 2 - 120, stiles at 2100 - 50, drips 900 - 100.
+    EXPECT_EQ(cutsOf(acc, "TRW"), repeat(780, 2));
+    EXPECT_EQ(cutsOf(acc, "BRW"), repeat(780, 2));
+    EXPECT_EQ(cutsOf(acc, "HSW"), repeat(2050, 2));
+    EXPECT_EQ(cutsOf(acc, "LSW"), repeat(2050, 1));
+    EXPECT_EQ(cutsOf(acc, "SSW"), repeat(2050, 1));
+    EXPECT_EQ(cutsOf(acc, "DPW"), repeat(800, 2));
+    // Left leaf: clear 900 - 40 - 50 - 10 = 800 by 2100 - 250 = 1850;
+    // columns 300 - 50 - 10 = 240, 600 - 300 - 20 = 280, 800 - 550 - 10 = 240;
+    // rows 1000 - 100 - 15 = 885 and 1850 - 900 - 15 = 935.
+    EXPECT_EQ(cutsOf(acc, "VBARW"), repeat(1856, 2));
+    EXPECT_EQ(cutsOf(acc, "HBW"), (std::vector<std::int32_t>{244, 244, 284}));
+    const auto panes = panesOf(acc, "GL4");
+    ASSERT_EQ(panes.size(), 7u); // six cells in the left leaf, one in the right
+    EXPECT_EQ(panes[0], (Pane{250, 895, 1, "Door - 1"}));
+    EXPECT_EQ(panes[4], (Pane{290, 945, 1, "Door - 1"}));
+    EXPECT_EQ(panes[6], (Pane{810, 1860, 1, "Door - 1"}));
+    ASSERT_NE(acc.m_labour.Lookup("Door"), nullptr);
+    EXPECT_DOUBLE_EQ(acc.m_labour.Lookup("Door")->m_dAmount, 40.0);
+    EXPECT_EQ(cutsOf(acc, "DBW").size(), 28u); // 7 cells x (2 widths + 2 heights)
+}
+
+TEST(DoorTakeOff, DoorRowsFilterItsMembersButNotItsLabour) {
+    World w;
+    addRow(w.doorSystem().m_oDoorReportPage.m_oReportList, "Top Rail", "Y");
+    addRow(w.doorSystem().m_oDoorReportPage.m_oReportList, "Hinge Stile", "N");
+    TakeOffOptions filtered;
+    filtered.quotationFiltering = true;
+    PricedAccumulators acc(w.lookups);
+    takeOff(w, *doorWindow(), acc, filtered);
+    EXPECT_EQ(cutsOf(acc, "TRW"), repeat(780, 2));
+    EXPECT_EQ(cutsOf(acc, "BRW"), repeat(780, 2));
+    EXPECT_TRUE(cutsOf(acc, "HSW").empty());
+    EXPECT_TRUE(cutsOf(acc, "LSW").empty());
+    EXPECT_EQ(acc.m_glass.Lookup("GL4"), nullptr);
+    EXPECT_NE(acc.m_labour.Lookup("Door"), nullptr);
+}
+
+TEST(DoorTakeOff, MissingDoorSystemStopsTheDoors) {
+    World w;
+    auto design = doorWindow();
+    design->m_oDoorList.Lookup("1")->m_strSystem = "GONE";
+    PricedAccumulators acc(w.lookups);
+    takeOff(w, *design, acc);
+    EXPECT_TRUE(cutsOf(acc, "TRW").empty());
+    EXPECT_NE(acc.m_problems.find("ERROR..System not found..!!!"), std::string::npos);
+}
+
+TEST(WindowTakeOff, MissingSystemTakesNothingOff) {
+    World w;
+    auto design = twoPaneWindow();
+    design->m_strSystem = "GONE";
+    PricedAccumulators acc(w.lookups);
+    acc.beginItem(itemOf(*design));
+    const reports::TakeOffContext ctx = w.context();
+    EXPECT_FALSE(WindowTakeOff(ctx, acc).CalculateSFWindow(*design, 1));
+    EXPECT_TRUE(acc.m_cuts.empty());
+}
+
+// ---- products -----------------------------------------------------------------
+
+namespace {
+
+struct ProductWorld : World {
+    ProductWorld() {
+        auto fd = kerneltest::foldingDoorSystem();
+        fd->m_strSystemName = "FD";
+        fd->m_dHeightCutTopAdj = 5;
+        fd->m_dHeightCutBtmAdj = 7;
+        fd->m_dOuterLabour = 12;
+        addMaterial(fd->m_oFDoorOutSysPage.m_oInLenWTopList, "FT", 0);
+        addMaterial(fd->m_oFDoorOutSysPage.m_oInLenHList, "FH", -3);
+        systems.m_oFDSystemMap.SetAt("1", std::move(fd));
+        auto sg = kerneltest::secGlzSystem();
+        sg->m_strSystemName = "SG";
+        addMaterial(sg->m_oSecGlzOutSysPage.m_oInLenHList, "SH", 0);
+        systems.m_oSGSystemMap.SetAt("1", std::move(sg));
+        auto p = kerneltest::patioSystem();
+        p->m_strSystemName = "P";
+        systems.m_oPatioSystemMap.SetAt("1", std::move(p));
+        auto vs = kerneltest::verSldrSystem();
+        vs->m_strSystemName = "VS";
+        vs->m_dHeightCutTopAdj = 4;
+        vs->m_dHeightCutBtmAdj = 6;
+        addMaterial(vs->m_oVerSldrOutSysPage.m_oInLenHList, "VSH", 0);
+        systems.m_oVSSystemMap.SetAt("1", std::move(vs));
+        for (const char* code : {"FT", "FH", "SH", "VSH", "VH1", "VT1", "VB1"})
+            lookups.add(code);
+    }
+    template <class Item> void begin(PricedAccumulators& acc, const Item& item) {
+        reports::TakeOffItem t;
+        t.orderNo = "7";
+        t.itemNo = "1";
+        t.colour = item.m_strColour;
+        t.quantity = item.m_nQuantity;
+        acc.beginItem(t);
+    }
+};
+
+} // namespace
+
+TEST(ProductTakeOff, FoldingDoorHeightMembersFollowTheOuterCutting) {
+    struct Case {
+        const char* cutting;
+        std::int32_t height;
+    } cases[] = {
+        {"Mitre", 2180 - 3},                                 // H - cill, adjustment -3
+        {"Square", 2200 - 40 - 30 + 5 + 7 - 20 - 3},         //
+        {"Mitre Top, Square Bottom", 2200 - 30 + 7 - 20 - 3} //
+    };
+    for (const Case& c : cases) {
+        ProductWorld w;
+        CFoldingDoorOrderObject item;
+        item.m_strSystem = "FD";
+        item.m_strStyleCode = "101";
+        item.m_strOuterCutting = c.cutting;
+        item.m_nCillThk = 20;
+        item.m_nQuantity = 3;
+        item.m_strDoorGlass = "GL4 - float";
+        PricedAccumulators acc(w.lookups);
+        w.begin(acc, item);
+        const reports::TakeOffContext ctx = w.context();
+        ASSERT_TRUE(reports::ProductTakeOff(ctx, acc).CalculateFoldingDoor(item));
+        EXPECT_EQ(cutsOf(acc, "FHW"), repeat(c.height, 6)) << c.cutting;
+        EXPECT_EQ(cutsOf(acc, "FTW"), repeat(2000, 3)) << c.cutting;
+        ASSERT_NE(acc.m_labour.Lookup("FD Outer"), nullptr);
+        EXPECT_DOUBLE_EQ(acc.m_labour.Lookup("FD Outer")->m_dAmount, 36.0);
+        ASSERT_EQ(panesOf(acc, "GL4").size(), 1u);
+        EXPECT_EQ(panesOf(acc, "GL4")[0].count, 3); // one panel x 3
+    }
+}
+
+TEST(ProductTakeOff, SliderGlassAtEachPaneWidth) {
+    ProductWorld w;
+    CSecGlzOrderObject item;
+    item.m_strSystem = "SG";
+    item.m_strStyleCode = "30SFS";
+    item.m_nWidth = 1900;
+    item.m_nHeight = 1200;
+    item.m_nCillThk = 0;
+    item.m_strDoorGlass = "GL4 - float";
+    item.m_dPaneWidth[1] = 600;
+    item.m_dPaneWidth[2] = 650;
+    item.m_dPaneWidth[3] = 600;
+    PricedAccumulators acc(w.lookups);
+    w.begin(acc, item);
+    const reports::TakeOffContext ctx = w.context();
+    ASSERT_TRUE(reports::ProductTakeOff(ctx, acc).CalculateSecGlz(item));
+    const auto panes = panesOf(acc, "GL4");
+    ASSERT_EQ(panes.size(), 3u);
+    const auto gh =
+        static_cast<std::int32_t>(w.kernel.GetSGGlassHeight(1200, *w.systems.m_oSGSystemMap.Lookup("1")));
+    EXPECT_EQ(panes[0], (Pane{600, gh, 1, "30SFS"}));
+    EXPECT_EQ(panes[1], (Pane{650, gh, 1, "30SFS"}));
+    EXPECT_EQ(panes[2], (Pane{600, gh, 1, "30SFS"}));
+    EXPECT_EQ(cutsOf(acc, "SHW"), repeat(1200, 2));
+    EXPECT_NE(acc.m_labour.Lookup("SG Panel"), nullptr);
+    EXPECT_EQ(acc.m_labour.Lookup("SG Panel")->m_nQuantity, 3);
+}
+
+TEST(ProductTakeOff, PatioFixedPanelTakesTheFixedGlassHeight) {
+    ProductWorld w;
+    CPatioOrderObject item;
+    item.m_strSystem = "P";
+    item.m_strStyleCode = "2-SF";
+    item.m_nWidth = 2000;
+    item.m_nHeight = 2100;
+    item.m_strDoorGlass = "GL4 - float";
+    item.m_dPaneWidth[1] = 900;
+    item.m_dPaneWidth[2] = 900;
+    PricedAccumulators acc(w.lookups);
+    w.begin(acc, item);
+    const reports::TakeOffContext ctx = w.context();
+    ASSERT_TRUE(reports::ProductTakeOff(ctx, acc).CalculatePatio(item));
+    const CPatioSystemObject& s = *w.systems.m_oPatioSystemMap.Lookup("1");
+    const auto panes = panesOf(acc, "GL4");
+    ASSERT_EQ(panes.size(), 2u);
+    EXPECT_EQ(panes[0].height, static_cast<std::int32_t>(w.kernel.GetPGlassHeight(2100, s)));
+    EXPECT_EQ(panes[1].height, static_cast<std::int32_t>(w.kernel.GetPGlassHeightFixed(2100, s)));
+    EXPECT_NE(panes[0].height, panes[1].height);
+}
+
+TEST(ProductTakeOff, VerticalSliderOuterAndSashes) {
+    ProductWorld w;
+    CVerSldrOrderObject item;
+    item.m_strSystem = "VS";
+    item.m_nWidth = 1100;
+    item.m_nHeight = 2200;
+    item.m_nCillThk = 30;
+    item.m_nQuantity = 2;
+    item.m_strGlass = "GL4 - float";
+    PricedAccumulators acc(w.lookups);
+    w.begin(acc, item);
+    const reports::TakeOffContext ctx = w.context();
+    ASSERT_TRUE(reports::ProductTakeOff(ctx, acc).CalculateVerSldr(item, 1));
+    EXPECT_EQ(cutsOf(acc, "VSHW"), repeat(2170 + 4 + 6, 4));
+    EXPECT_EQ(panesOf(acc, "GL4").size(), 2u); // top and bottom sash
+    ASSERT_NE(acc.m_labour.Lookup("VS Panel"), nullptr);
+    EXPECT_EQ(acc.m_labour.Lookup("VS Panel")->m_nQuantity, 4);
+    // Each sash's height list twice per sash: VH1 (+5) on both sides.
+    EXPECT_EQ(cutsOf(acc, "VH1W").size(), 4u);
+    // No balance rule named: each sash says so.
+    EXPECT_NE(acc.m_problems.find(" No Balance Rules Applicable for Top Vent."), std::string::npos);
+    EXPECT_NE(acc.m_problems.find(" No Balance Rules Applicable for Bottom Vent."), std::string::npos);
+}
+
+TEST(ProductTakeOff, SashWeightsGoUpToTheHalfKilogram) {
+    const std::pair<double, double> cases[] = {
+        {12.3, 12.5}, {12.6, 13.0}, {12.005, 12.0}, {12.5, 12.5}, {12.0, 12.0}};
+    for (const auto& [weight, expected] : cases)
+        EXPECT_DOUBLE_EQ(reports::ProductTakeOff::RoundUpHalfKg(weight), expected) << weight;
+}
+
+TEST(ProductTakeOff, ItemWithoutItsSystemIsSkipped) {
+    ProductWorld w;
+    CSecGlzOrderObject item;
+    item.m_strSystem = "GONE";
+    PricedAccumulators acc(w.lookups);
+    w.begin(acc, item);
+    const reports::TakeOffContext ctx = w.context();
+    EXPECT_FALSE(reports::ProductTakeOff(ctx, acc).CalculateSecGlz(item));
+    EXPECT_TRUE(acc.m_cuts.empty());
+}
+
+TEST(WindowTakeOff, VentRulesByHungTypeSizeAndWeight) {
+    World w;
+    auto category = std::make_unique<CRuleCategoryObject>();
+    category->m_strName = "Hinges";
+    const auto rule = [&](const char* type, std::int32_t min, std::int32_t max, double weight,
+                          std::int32_t other) {
+        auto r = std::make_unique<CRuleObject>();
+        r->m_strType = type;
+        r->m_nRangeDim = 1; // height rule
+        r->m_nRangeMin = min;
+        r->m_nRangeMax = max;
+        r->m_dMaxWeight = weight;
+        r->m_nOtherDimLimit = other;
+        addPieces(r->m_oMatList, "HINGE", 2);
+        category->m_oRuleList.SetAt(std::to_string(category->m_oRuleList.size() + 1), std::move(r));
+    };
+    // The vent is 520 x 930 and weighs 0.52 x 0.93 x 10 = 4.836 kg.
+    rule("TOP HUNG", 900, 1000, 4.0, 0);   // too heavy
+    rule("TOP HUNG", 900, 1000, 0.0, 500); // too wide
+    rule("SIDE HUNG", 900, 1000, 0.0, 0);  // another hung type
+    rule("TOP HUNG", 930, 1000, 0.0, 0);   // 930 is not strictly inside
+    w.systems.m_oRuleCatMap.SetAt("1", std::move(category));
+    w.lookups.add("HINGE", 1);
+    auto design = twoPaneWindow();
+    design->m_oVentAnsList.SetAt("Hinge type", "Hinges");
+    design->m_strReference = "W1";
+    PricedAccumulators acc(w.lookups);
+    takeOff(w, *design, acc);
+    EXPECT_EQ(piecesOf(acc, "HINGEW"), 0);
+    EXPECT_NE(acc.m_problems.find(
+                  "\nWin No: 1, Win Ref: W1, Rule: Hinge type, Size: 520 * 930, Weight: 4.84, Qty: 2, V1 "
+                  "Outside the limitation. Failed on Weight.\n"),
+              std::string::npos)
+        << acc.m_problems;
+
+    // A rule without limits matches: 2 hinges x quantity 2.
+    World w2;
+    auto open = std::make_unique<CRuleCategoryObject>();
+    open->m_strName = "Hinges";
+    auto r = std::make_unique<CRuleObject>();
+    r->m_strType = "TOP HUNG";
+    r->m_nRangeDim = 1;
+    r->m_nRangeMin = 900;
+    r->m_nRangeMax = 1000;
+    addPieces(r->m_oMatList, "HINGE", 2);
+    open->m_oRuleList.SetAt("1", std::move(r));
+    w2.systems.m_oRuleCatMap.SetAt("1", std::move(open));
+    w2.lookups.add("HINGE", 1);
+    PricedAccumulators acc2(w2.lookups);
+    takeOff(w2, *design, acc2);
+    EXPECT_EQ(piecesOf(acc2, "HINGEW"), 4);
+    EXPECT_TRUE(acc2.m_problems.empty()) << acc2.m_problems;
+}
