@@ -60,6 +60,10 @@ public:
 
     // The report's problem text.
     virtual std::string& problems() = 0;
+
+    // One entry of a component's summary row ("Outer", "OT1 : 1000"), in the
+    // order the take-off meets them; only the work order prints them.
+    virtual void componentEntry(const std::string& /*row*/, const std::string& /*entry*/) {}
 };
 
 } // namespace reports
