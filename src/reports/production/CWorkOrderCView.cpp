@@ -49,19 +49,6 @@ ReportSettings workOrderSettings() {
     return s;
 }
 
-template <class Item>
-TakeOffItem itemOf(const Item& item, const std::string& orderNo, const std::string& key) {
-    TakeOffItem t;
-    t.orderNo = orderNo;
-    t.itemNo = key;
-    t.reference = item.m_strReference;
-    t.colour = item.m_strColour;
-    t.handleColour = item.m_strHandleColour;
-    t.hingeColour = item.m_strHingeColour;
-    t.quantity = item.m_nQuantity;
-    return t;
-}
-
 template <class Map> auto systemNamed(const Map& systems, const std::string& name) {
     decltype(systems.begin()->value.get()) found = nullptr;
     for (const auto& e : systems)
@@ -229,7 +216,7 @@ void CWorkOrderCView::fillReport(COrderObject& order) {
         Display(d.m_strOrderNotes, "Order Note");
         answerRows(d.m_oGenAnsList);
         DisplayLine(kRowMarker, " ", "");
-        m_acc->beginItem(itemOf(d, orderNumber(), e.key));
+        m_acc->beginItem(TakeOffItemOf(d, orderNumber(), e.key));
         if (windows.CalculateSFWindow(d, std::atoi(e.key.c_str()))) {
             componentRows();
             windowMaterialRows();
@@ -262,7 +249,7 @@ void CWorkOrderCView::fillReport(COrderObject& order) {
                platform::Format("FD-%s  :  Qty - %d  :  %d * %d - %s", item.m_strStyleCode.c_str(),
                                 item.m_nQuantity, item.m_nWidth, item.m_nHeight, cillText(item.m_nCillThk)),
                item.m_strSystem);
-        m_acc->beginItem(itemOf(item, orderNumber(), e.key));
+        m_acc->beginItem(TakeOffItemOf(item, orderNumber(), e.key));
         if (products.CalculateFoldingDoor(item))
             productMaterialRows();
         endBlock(kProductFirst, kProductFurther);
@@ -283,7 +270,7 @@ void CWorkOrderCView::fillReport(COrderObject& order) {
                platform::Format("SG-%s  :  Qty - %d  :  %d * %d - %s", item.m_strStyleCode.c_str(),
                                 item.m_nQuantity, item.m_nWidth, item.m_nHeight, cillText(item.m_nCillThk)),
                item.m_strSystem);
-        m_acc->beginItem(itemOf(item, orderNumber(), e.key));
+        m_acc->beginItem(TakeOffItemOf(item, orderNumber(), e.key));
         if (products.CalculateSecGlz(item))
             productMaterialRows();
         endBlock(kProductFirst, kProductFurther);
@@ -304,7 +291,7 @@ void CWorkOrderCView::fillReport(COrderObject& order) {
                                 item.m_nQuantity, item.m_nWidth, item.m_nHeight, cillText(item.m_nCillThk),
                                 item.m_nDrop),
                item.m_strSystem);
-        m_acc->beginItem(itemOf(item, orderNumber(), e.key));
+        m_acc->beginItem(TakeOffItemOf(item, orderNumber(), e.key));
         if (products.CalculateVerSldr(item, std::atoi(e.key.c_str())))
             productMaterialRows();
         endBlock(kVerSldrFirst, kVerSldrFurther);
@@ -326,7 +313,7 @@ void CWorkOrderCView::fillReport(COrderObject& order) {
                platform::Format("P-%s  :  Qty - %d  :  %d * %d - %s", item.m_strStyleCode.c_str(),
                                 item.m_nQuantity, item.m_nWidth, item.m_nHeight, cillText(item.m_nCillThk)),
                item.m_strSystem);
-        m_acc->beginItem(itemOf(item, orderNumber(), e.key));
+        m_acc->beginItem(TakeOffItemOf(item, orderNumber(), e.key));
         if (products.CalculatePatio(item))
             productMaterialRows();
         endBlock(kProductFirst, kProductFurther);
