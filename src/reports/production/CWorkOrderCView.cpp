@@ -12,6 +12,7 @@
 #include "kernel/ProductPictures.h"
 #include "platform/bitmap/BitmapFiles.h"
 #include "platform/files/Files.h"
+#include "platform/richtext/RtfReader.h"
 #include "platform/text/Format.h"
 #include "platform/ui/Prompter.h"
 #include "records/CFoldingDoorOrderObject.h"
@@ -114,8 +115,9 @@ void CWorkOrderCView::Display(const std::string& text, const std::string& label)
 }
 
 bool CWorkOrderCView::beginBlock(const QImage& picture) {
-    if (m_strTemplate.empty() || !report().appendTemplate(m_strTemplate))
+    if (!m_template)
         return false;
+    report().appendTemplate(*m_template);
     if (!picture.isNull())
         report().insertPicture(kPictureMarker, picture, ReportText::Occurrence::Last);
     return true;
@@ -184,7 +186,13 @@ void CWorkOrderCView::fillReport(COrderObject& order) {
 
     installReportTemplates(docs.m_strReportsPath);
     const auto path = platform::files::findFileNoCase(reportsFolder(), "WOConcise.rtf");
-    m_strTemplate = path ? *path : std::string();
+    // Read once: every item gets its copy of the same text.
+    m_template.reset();
+    if (path) {
+        auto read = std::make_unique<QTextDocument>();
+        if (richtext::readRtfFile(*path, *read).ok)
+            m_template = std::move(read);
+    }
 
     const bool override = p.m_nColourOverride != 0 && !p.m_strColour.empty();
     m_lookups = std::make_unique<CachedLookups>(frame().lookups());
@@ -319,7 +327,7 @@ void CWorkOrderCView::fillReport(COrderObject& order) {
         endBlock(kProductFirst, kProductFurther);
     }
 
-    if (m_strTemplate.empty())
+    if (!m_template)
         addProblem("Report template WOConcise.rtf not found.");
     if (!m_acc->m_problems.empty())
         addProblem(m_acc->m_problems);

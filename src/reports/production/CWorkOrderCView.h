@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QTextDocument>
 
 #include "platform/archive/StringMap.h"
 
@@ -64,7 +65,7 @@ private:
     QImage systemPicture(const std::string& name) const;
 
     std::string m_strHeader;
-    std::string m_strTemplate;
+    std::unique_ptr<QTextDocument> m_template;
     std::unique_ptr<CachedLookups> m_lookups;
     std::unique_ptr<kernel::Kernel> m_kernel;
     std::unique_ptr<WorkOrderAccumulators> m_acc;
