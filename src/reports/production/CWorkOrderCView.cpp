@@ -327,10 +327,8 @@ void CWorkOrderCView::fillReport(COrderObject& order) {
         endBlock(kProductFirst, kProductFurther);
     }
 
-    if (!m_template)
-        addProblem("Report template WOConcise.rtf not found.");
-    if (!m_acc->m_problems.empty())
-        addProblem(m_acc->m_problems);
+    // The work order shows no problem text: a material it cannot find is
+    // missing from its rows, which the quotation of the same order reports.
     for (const std::string& message : m_messages)
         ui::prompter().message(message);
 }
