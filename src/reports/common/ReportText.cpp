@@ -331,9 +331,6 @@ void ReportText::setReportFont(const QString& family, int pixelHeight) {
         QTextCharFormat format;
     };
     std::vector<Range> ranges;
-    // One edit, so that the text is laid out once and not after every block.
-    QTextCursor edit(&m_doc);
-    edit.beginEditBlock();
     for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
@@ -360,7 +357,6 @@ void ReportText::setReportFont(const QString& family, int pixelHeight) {
         c.setPosition(r.from + r.length, QTextCursor::KeepAnchor);
         c.setCharFormat(r.format);
     }
-    edit.endEditBlock();
 }
 
 void ReportText::appendReportNote(const std::string& note) {

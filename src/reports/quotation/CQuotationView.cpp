@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <map>
 
-#include <QTextCursor>
-#include <QTextDocument>
 
 #include "app/CommandIds.h"
 #include "app/FrameServices.h"
@@ -103,13 +101,9 @@ void CQuotationView::fillHeader(const COrderObject& order) {
 }
 
 void CQuotationView::fillReport(COrderObject& order) {
-    // One edit: the text is laid out once at the end, not after every row.
-    QTextCursor edit(&report().document());
-    edit.beginEditBlock();
     m_messages.clear();
     build(order);
-    edit.endEditBlock();
-    // Shown once the text stands.
+    // Shown once the rows stand.
     for (const std::string& message : m_messages)
         ui::prompter().message(message);
 }
