@@ -7,6 +7,7 @@
 #include "orders/RegisterOrderCommands.h"
 #include "platform/text/Text.h"
 #include "reports/glass/RegisterCustTypeCommand.h"
+#include "reports/production/RegisterProductionCommands.h"
 #include "reports/quotation/RegisterQuotationCommands.h"
 #include "reports/sales/RegisterSalesCommands.h"
 #include "reports/view/ReportCommands.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         reports::registerReportCommands(frame, frame.m_strReleaseDate);
         reports::registerQuotationCommands(frame);
         reports::registerSalesCommands(frame);
+        reports::registerProductionCommands(frame);
     };
     if (!app.InitInstance(QApplication::arguments(), {}, registerCommands))
         return 0;

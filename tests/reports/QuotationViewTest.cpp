@@ -89,20 +89,7 @@ protected:
 
     void material(const std::string& code, const std::string& coloured, const std::string& description,
                   double price, double bar) {
-        auto m = std::make_unique<CMaterialObject>();
-        m->m_strCode = code;
-        m->m_strDescription = description;
-        m->m_dSellingPrice = price;
-        m->m_dBarLength = bar;
-        m->m_strUnit = "Bar";
-        auto c = std::make_unique<CMaterialColourObject>();
-        c->m_strColour = "White";
-        c->m_strCode = coloured;
-        c->m_strDescription = description;
-        c->m_dSellingPrice = price;
-        m->m_oColourMap.SetAt("1", std::move(c));
-        CMaterialDoc& doc = *frame->docs().m_pMaterialDoc;
-        doc.m_oMaterialMap.SetAt(std::to_string(doc.m_oMaterialMap.size() + 1), std::move(m));
+        takeofftest::whiteMaterial(*frame->docs().m_pMaterialDoc, code, coloured, description, price, bar);
     }
 
     reports::CQuotationView* openQuotation() {

@@ -11,6 +11,8 @@
 #include "platform/archive/LoadedVersions.h"
 #include "records/CDoorSystemObject.h"
 #include "records/CLengthObject.h"
+#include "records/CMaterialColourObject.h"
+#include "records/CMaterialDoc.h"
 #include "records/COrderObject.h"
 #include "records/CSystemDoc.h"
 #include "records/CSystemObject.h"
@@ -52,6 +54,24 @@ public:
         return m;
     }
 };
+
+// A material of the database with its one colour, "White".
+inline void whiteMaterial(CMaterialDoc& doc, const std::string& code, const std::string& coloured,
+                          const std::string& description, double price, double bar) {
+    auto m = std::make_unique<CMaterialObject>();
+    m->m_strCode = code;
+    m->m_strDescription = description;
+    m->m_dSellingPrice = price;
+    m->m_dBarLength = bar;
+    m->m_strUnit = "Bar";
+    auto c = std::make_unique<CMaterialColourObject>();
+    c->m_strColour = "White";
+    c->m_strCode = coloured;
+    c->m_strDescription = description;
+    c->m_dSellingPrice = price;
+    m->m_oColourMap.SetAt("1", std::move(c));
+    doc.m_oMaterialMap.SetAt(std::to_string(doc.m_oMaterialMap.size() + 1), std::move(m));
+}
 
 struct Cuts {
     std::vector<std::int32_t> lengths;

@@ -108,15 +108,19 @@ bool ReportText::appendTemplate(const std::string& path) {
     QTextDocument copy;
     if (!richtext::readRtfFile(path, copy).ok)
         return false;
+    appendTemplate(copy);
+    return true;
+}
+
+void ReportText::appendTemplate(const QTextDocument& source) {
     int from = 0;
     outsideBuild([&] {
-        copyPictures(copy, m_doc);
+        copyPictures(source, m_doc);
         QTextCursor end = endOf(m_doc);
         from = end.position();
-        end.insertFragment(QTextDocumentFragment(&copy));
+        end.insertFragment(QTextDocumentFragment(&source));
     });
     trackMarkers(from);
-    return true;
 }
 
 void ReportText::setTemplate(const QTextDocument& source) {

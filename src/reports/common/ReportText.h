@@ -39,6 +39,8 @@ public:
     bool loadTemplate(const std::string& path);
     // Appends a copy of the template at the end, with markers of its own.
     bool appendTemplate(const std::string& path);
+    // As appendTemplate, from a template already read (once for many copies).
+    void appendTemplate(const QTextDocument& source);
     // As loadTemplate, from a template already read.
     void setTemplate(const QTextDocument& source);
 

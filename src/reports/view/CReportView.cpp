@@ -157,11 +157,14 @@ void CReportView::loadReportTemplate() {
         m_text.clear();
 }
 
-PageTable CReportView::buildPageTable() {
+double CReportView::pageBodyInches() const {
     // A page never holds more than the paper has room for under the header.
-    const double height =
-        m_bodyInches > 0 ? std::min(m_settings.pageHeightInches, m_bodyInches) : m_settings.pageHeightInches;
-    return pagesByHeight(*document(), height);
+    return m_bodyInches > 0 ? std::min(m_settings.pageHeightInches, m_bodyInches)
+                            : m_settings.pageHeightInches;
+}
+
+PageTable CReportView::buildPageTable() {
+    return pagesByHeight(*document(), pageBodyInches());
 }
 
 void CReportView::RefreshReport() {

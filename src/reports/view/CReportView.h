@@ -139,6 +139,8 @@ protected:
     virtual void fillReport(COrderObject& order) = 0;
     // Step 7: by text height unless the report counts lines.
     virtual PageTable buildPageTable();
+    // How much of the report a page holds, in inches.
+    double pageBodyInches() const;
     // An OwnLine header.
     virtual std::string headerText() const { return {}; }
     // A report whose footer is its own.

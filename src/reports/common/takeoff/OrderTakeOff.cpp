@@ -8,51 +8,34 @@
 
 namespace reports {
 
-namespace {
-
-template <class Item>
-TakeOffItem itemOf(const Item& item, const std::string& orderNo, const std::string& key) {
-    TakeOffItem t;
-    t.orderNo = orderNo;
-    t.itemNo = key;
-    t.reference = item.m_strReference;
-    t.colour = item.m_strColour;
-    t.handleColour = item.m_strHandleColour;
-    t.hingeColour = item.m_strHingeColour;
-    t.quantity = item.m_nQuantity;
-    return t;
-}
-
-} // namespace
-
 bool OrderTakeOff::TakeOff(const COrderObject& order, const std::string& orderNo) {
     bool systemsFound = true;
     WindowTakeOff windows(m_ctx, m_sink);
     for (std::size_t i : records::keyWalkOrder(order.m_oWindowMap)) {
         const auto& e = order.m_oWindowMap.at(i);
-        m_sink.beginItem(itemOf(*e.value, orderNo, e.key));
+        m_sink.beginItem(TakeOffItemOf(*e.value, orderNo, e.key));
         if (!windows.CalculateSFWindow(*e.value, std::atoi(e.key.c_str())))
             systemsFound = false;
     }
     ProductTakeOff products(m_ctx, m_sink);
     for (std::size_t i : records::keyWalkOrder(order.m_oFoldingDoorMap)) {
         const auto& e = order.m_oFoldingDoorMap.at(i);
-        m_sink.beginItem(itemOf(*e.value, orderNo, e.key));
+        m_sink.beginItem(TakeOffItemOf(*e.value, orderNo, e.key));
         products.CalculateFoldingDoor(*e.value);
     }
     for (std::size_t i : records::keyWalkOrder(order.m_oSecGlzMap)) {
         const auto& e = order.m_oSecGlzMap.at(i);
-        m_sink.beginItem(itemOf(*e.value, orderNo, e.key));
+        m_sink.beginItem(TakeOffItemOf(*e.value, orderNo, e.key));
         products.CalculateSecGlz(*e.value);
     }
     for (std::size_t i : records::keyWalkOrder(order.m_oVerSldrMap)) {
         const auto& e = order.m_oVerSldrMap.at(i);
-        m_sink.beginItem(itemOf(*e.value, orderNo, e.key));
+        m_sink.beginItem(TakeOffItemOf(*e.value, orderNo, e.key));
         products.CalculateVerSldr(*e.value, std::atoi(e.key.c_str()));
     }
     for (std::size_t i : records::keyWalkOrder(order.m_oPatioMap)) {
         const auto& e = order.m_oPatioMap.at(i);
-        m_sink.beginItem(itemOf(*e.value, orderNo, e.key));
+        m_sink.beginItem(TakeOffItemOf(*e.value, orderNo, e.key));
         products.CalculatePatio(*e.value);
     }
     CalculateOrderAdditional(order, orderNo);

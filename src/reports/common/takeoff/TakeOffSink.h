@@ -23,6 +23,21 @@ struct TakeOffItem {
     bool isItem = true;
 };
 
+// The take-off item of an order's item (window design or product) under its
+// key.
+template <class Item>
+TakeOffItem TakeOffItemOf(const Item& item, const std::string& orderNo, const std::string& key) {
+    TakeOffItem t;
+    t.orderNo = orderNo;
+    t.itemNo = key;
+    t.reference = item.m_strReference;
+    t.colour = item.m_strColour;
+    t.handleColour = item.m_strHandleColour;
+    t.hingeColour = item.m_strHingeColour;
+    t.quantity = item.m_nQuantity;
+    return t;
+}
+
 // Where the take-off family puts what an item needs. Every report gives its
 // own: the priced reports price it, the production reports list it. Counts
 // are totals for the item with its quantity in them.
@@ -60,6 +75,10 @@ public:
 
     // The report's problem text.
     virtual std::string& problems() = 0;
+
+    // One entry of a component's summary row ("Outer", "OT1 : 1000"), in the
+    // order the take-off meets them; only the work order prints them.
+    virtual void componentEntry(const std::string& /*row*/, const std::string& /*entry*/) {}
 };
 
 } // namespace reports

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "kernel/Kernel.h"
+#include "platform/text/Format.h"
 #include "records/CLengthObject.h"
 #include "records/CRuleCategoryObject.h"
 #include "records/CSystemDoc.h"
@@ -29,6 +30,26 @@ std::string format(const char* fmt, std::int32_t n) {
     char buf[64];
     std::snprintf(buf, sizeof buf, fmt, n);
     return buf;
+}
+
+// "Outer Top 1" as "OT1", "Mullion 2" as "M2": the initials and the number.
+std::string shortMemberName(const std::string& name) {
+    std::string initials;
+    std::string number;
+    bool wordStart = true;
+    for (char c : name) {
+        if (c == ' ') {
+            wordStart = true;
+        } else if (c >= '0' && c <= '9') {
+            number += c;
+            wordStart = false;
+        } else {
+            if (wordStart)
+                initials += c;
+            wordStart = false;
+        }
+    }
+    return initials + number;
 }
 
 std::size_t paneCount(const CT9Object& design) {
@@ -250,6 +271,7 @@ void WindowTakeOff::CalculateOuter() {
         } else if (style == "MLM" && side && rec->cutEntry().sideAdjustment() != 0) {
             L = rec->m_nLength + rec->cutEntry().sideAdjustment();
         }
+        m_sink.componentEntry("Outer", platform::Format("%s : %.0f", shortMemberName(name).c_str(), L));
         addMemberLines(*rec, L, split);
     }
     addPieceList(s.m_oInPieceWList_OutPage, m_q);
@@ -297,6 +319,8 @@ void WindowTakeOff::CalculateMullion() {
         }
         if (d.m_strCutStyle == "MLM" || d.m_strCutStyle == "MLT")
             L += 2.0 * s.m_dMulMitreInsert;
+        m_sink.componentEntry("Mullion",
+                              platform::Format("%s : %.0f", shortMemberName(rec->m_strName).c_str(), L));
         addMemberLines(*rec, L, split);
         addPieceList(s.m_oInPieceList_MulPage, m_q);
     }
@@ -337,6 +361,8 @@ void WindowTakeOff::CalculateTransome() {
         }
         if (mitre)
             L += 2.0 * s.m_dTrnMitreInsert;
+        m_sink.componentEntry("Transome",
+                              platform::Format("%s : %.0f", shortMemberName(rec->m_strName).c_str(), L));
         addMemberLines(*rec, L, false);
         addPieceList(s.m_oInPieceList_TrnPage, m_q);
         if (m_ctx.options.zTransomNtList && d.m_nZTransom != 0 && rec->cutEntry().nonStandard() == 0 &&
@@ -356,6 +382,10 @@ void WindowTakeOff::CalculateVent() {
             continue;
         const double vw = p.glassWidth() + 2.0 * s.m_nVentWidthThk;
         const double vh = p.glassHeight() + 2.0 * s.m_nVentHeightThk;
+        if (s.m_strCategory == "VS")
+            m_sink.componentEntry("Slider (Top)", platform::Format("%.0f * %.0f", vw, vh));
+        else
+            m_sink.componentEntry("Vent", platform::Format("V%d : %.0f * %.0f", p.paneNumber(), vw, vh));
         m_sink.addLabour("Vent", s.m_dVentLabour, m_q, "Box");
         addList(s.m_oInLenWList_VntPage, vw, 2 * m_q);
         addList(s.m_oInLenHList_VntPage, vh, 2 * m_q);
@@ -501,6 +531,7 @@ void WindowTakeOff::CalculateCill() {
     if (d.m_nCillThk <= 1)
         return;
     const double L = d.m_nWidth + d.m_dCillWidthAdd;
+    m_sink.componentEntry("Cill", platform::Format("1 * %.0f  :  %s", L, d.m_strCillMaterial.c_str()));
     m_sink.addLength(CodeOf(d.m_strCillMaterial), L, m_q);
     m_sink.addLabour("Cill", m_system->m_dCillLabour, m_q, "Length");
     addList(m_system->m_oInLenList_CilPage, L, m_q);
@@ -645,6 +676,11 @@ void WindowTakeOff::CalculateFGlass() {
             if (const CLengthObject* below = member(p.sideLink(T9Side::Bottom)))
                 if (below->m_nKind == CLengthObject::kTransom && below->cutEntry().specialTransom() != 0)
                     h += s.m_nDoorGlassAdjAboveTrn;
+        if (s.m_strCategory == "VS")
+            m_sink.componentEntry("SL-2 Glass", platform::Format("%.0f * %.0f", w, h));
+        else
+            m_sink.componentEntry("Fixed Glass",
+                                  platform::Format("FG%d = %.0f * %.0f", p.paneNumber(), w, h));
         m_sink.addGlass(paneGlass(i, false), w, h, m_q, format("FG%d", p.paneNumber()), d.m_dMinGlassArea);
     }
 }
@@ -656,9 +692,13 @@ void WindowTakeOff::CalculateVGlass() {
         const auto p = d.m_oFrozenPanes[i];
         if (p.ventFlag() != 1 || isDummyMemberPane(i))
             continue;
-        m_sink.addGlass(paneGlass(i, true), p.glassWidth() + 2.0 * s.m_dVentGlassWidthDed,
-                        p.glassHeight() + 2.0 * s.m_dVentGlassHeightDed, m_q, format("VG%d", p.paneNumber()),
-                        d.m_dMinGlassArea);
+        const double w = p.glassWidth() + 2.0 * s.m_dVentGlassWidthDed;
+        const double h = p.glassHeight() + 2.0 * s.m_dVentGlassHeightDed;
+        if (s.m_strCategory == "VS")
+            m_sink.componentEntry("SL-1 Glass", platform::Format("%.0f * %.0f", w, h));
+        else
+            m_sink.componentEntry("Vent Glass", platform::Format("VG%d = %.0f * %.0f", p.paneNumber(), w, h));
+        m_sink.addGlass(paneGlass(i, true), w, h, m_q, format("VG%d", p.paneNumber()), d.m_dMinGlassArea);
     }
 }
 
@@ -669,9 +709,11 @@ void WindowTakeOff::CalculateDCGlass() {
         const auto p = d.m_oFrozenPanes[i];
         if (p.ventFlag() == 1 || p.paneType() != records::kPaneDummyCasement)
             continue;
-        m_sink.addGlass(paneGlass(i, true), p.glassWidth() + 2.0 * s.m_dVentGlassWidthDed,
-                        p.glassHeight() + 2.0 * s.m_dVentGlassHeightDed, m_q, format("VG%d", p.paneNumber()),
-                        d.m_dMinGlassArea);
+        const double w = p.glassWidth() + 2.0 * s.m_dVentGlassWidthDed;
+        const double h = p.glassHeight() + 2.0 * s.m_dVentGlassHeightDed;
+        m_sink.componentEntry("Dummy Vent Glass",
+                              platform::Format("DVG%d = %.0f * %.0f", p.paneNumber(), w, h));
+        m_sink.addGlass(paneGlass(i, true), w, h, m_q, format("VG%d", p.paneNumber()), d.m_dMinGlassArea);
     }
 }
 
