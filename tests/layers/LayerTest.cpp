@@ -4,7 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,7 +35,20 @@ const std::vector<std::vector<std::string>> kLayers = {
 const std::vector<std::string> kWidgetFree = {"records/", "kernel/", "documents/", "designer/model/",
                                               "designer/operations/"};
 
-const std::regex kWidgetHeader(R"(^(QWidget|QDialog|QMainWindow|QApplication|QMessageBox|QFileDialog|QAbstractButton|QPushButton|QLabel|QLineEdit|QComboBox|QTreeWidget|QListWidget|QTableWidget|QMdiArea|QMdiSubWindow|QMenu|QToolBar|QStatusBar|QTextEdit|QPlainTextEdit|QCheckBox|QRadioButton|QSpinBox|QScrollArea|QGroupBox|QTabWidget|QTextBrowser|QPrintDialog|QPrintPreviewDialog)$|^Qt?Widgets/)");
+// Widget headers by name; any header of the QtWidgets module counts too.
+const std::set<std::string> kWidgetHeaders = {
+    "QWidget",        "QDialog",         "QMainWindow",  "QApplication", "QMessageBox",
+    "QFileDialog",    "QAbstractButton", "QPushButton",  "QLabel",       "QLineEdit",
+    "QComboBox",      "QTreeWidget",     "QListWidget",  "QTableWidget", "QMdiArea",
+    "QMdiSubWindow",  "QMenu",           "QToolBar",     "QStatusBar",   "QTextEdit",
+    "QPlainTextEdit", "QCheckBox",       "QRadioButton", "QSpinBox",     "QScrollArea",
+    "QGroupBox",      "QTabWidget",      "QTextBrowser", "QPrintDialog", "QPrintPreviewDialog",
+};
+
+bool isWidgetHeader(const std::string& header) {
+    return kWidgetHeaders.count(header) != 0 || header.rfind("QtWidgets/", 0) == 0 ||
+           header.rfind("QWidgets/", 0) == 0;
+}
 
 // -1 for a path in no layer.
 int layerOf(const std::string& path) {
@@ -64,16 +77,26 @@ struct Include {
 };
 
 std::vector<Include> includesOf(const fs::path& file) {
-    static const std::regex directive(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
     std::vector<Include> found;
     std::ifstream in(file);
     std::string text;
     int line = 0;
     while (std::getline(in, text)) {
         ++line;
-        std::smatch m;
-        if (std::regex_search(text, m, directive))
-            found.push_back({m[2].str(), m[1].str() == "<", line});
+        std::size_t i = text.find_first_not_of(" \t");
+        if (i == std::string::npos || text[i] != '#')
+            continue;
+        i = text.find_first_not_of(" \t", i + 1);
+        if (i == std::string::npos || text.compare(i, 7, "include") != 0)
+            continue;
+        i = text.find_first_of("<\"", i + 7);
+        if (i == std::string::npos)
+            continue;
+        const char close = text[i] == '<' ? '>' : '"';
+        const std::size_t end = text.find(close, i + 1);
+        if (end == std::string::npos)
+            continue;
+        found.push_back({text.substr(i + 1, end - i - 1), text[i] == '<', line});
     }
     return found;
 }
@@ -123,11 +146,11 @@ TEST(Layers, WidgetFreeFoldersIncludeNoWidgets) {
             continue;
         for (const Include& inc : includesOf(kSource / file)) {
             if (inc.angled)
-                EXPECT_FALSE(std::regex_search(inc.header, kWidgetHeader))
+                EXPECT_FALSE(isWidgetHeader(inc.header))
                     << file << ":" << inc.line << " includes <" << inc.header << ">";
             else
-                EXPECT_TRUE(inc.header.rfind("platform/ui/", 0) != 0 || inc.header == "platform/ui/Prompter.h" ||
-                            inc.header == "platform/ui/TimerHost.h")
+                EXPECT_TRUE(inc.header.rfind("platform/ui/", 0) != 0 ||
+                            inc.header == "platform/ui/Prompter.h" || inc.header == "platform/ui/TimerHost.h")
                     << file << ":" << inc.line << " includes " << inc.header;
         }
     }
