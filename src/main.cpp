@@ -7,6 +7,7 @@
 #include "orders/RegisterOrderCommands.h"
 #include "platform/text/Text.h"
 #include "reports/glass/RegisterCustTypeCommand.h"
+#include "reports/glass/RegisterGlassCommands.h"
 #include "reports/quotation/RegisterQuotationCommands.h"
 #include "reports/view/ReportCommands.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
         frame.setStartupChecks([&frame] { orders::CheckLogOnId(frame); });
         reports::registerReportCommands(frame, frame.m_strReleaseDate);
         reports::registerQuotationCommands(frame);
+        reports::registerGlassCommands(frame);
     };
     if (!app.InitInstance(QApplication::arguments(), {}, registerCommands))
         return 0;

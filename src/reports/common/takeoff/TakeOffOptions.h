@@ -40,6 +40,11 @@ struct TakeOffOptions {
     // Vertical sliders through their report rows.
     bool productFilters = true;
 
+    // The glass report's pane labels: "DVG" for dummy vents, "SL-2" and
+    // "SL-1" in vertical-slider window systems, and the products' labels
+    // after their kind.
+    bool glassReportLabels = false;
+
     // Products.
     bool vsBalance = true;
     bool fdStyleLenCategory = true;

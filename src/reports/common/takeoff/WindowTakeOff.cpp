@@ -119,8 +119,20 @@ double WindowTakeOff::thicknessOf(const std::string& name) const {
 std::string WindowTakeOff::paneGlass(std::size_t pane, bool vent) const {
     if (const CGlassUpdateObject* g = m_design->m_oGlassList.Lookup(std::to_string(pane)))
         if (!g->m_strGlass.empty())
-            return CodeOf(g->m_strGlass);
-    return CodeOf(vent ? m_design->m_strDefVentGlass : m_design->m_strDefFixedGlass);
+            return g->m_strGlass;
+    return vent ? m_design->m_strDefVentGlass : m_design->m_strDefFixedGlass;
+}
+
+void WindowTakeOff::addPane(std::size_t pane, bool vent, double width, double height, std::string label) {
+    const std::string text = paneGlass(pane, vent);
+    m_sink.addGlassPane(
+        GlassPane{CodeOf(text), text, width, height, m_q, std::move(label), m_design->m_dMinGlassArea});
+}
+
+std::string WindowTakeOff::paneLabel(const char* own, const char* sliding, std::int32_t pane) const {
+    if (m_ctx.options.glassReportLabels && sliding && m_system->m_strCategory == "VS")
+        return sliding;
+    return format(own, pane);
 }
 
 void WindowTakeOff::addMemberLines(const CLengthObject& m, double length, bool split) {
@@ -645,7 +657,7 @@ void WindowTakeOff::CalculateFGlass() {
             if (const CLengthObject* below = member(p.sideLink(T9Side::Bottom)))
                 if (below->m_nKind == CLengthObject::kTransom && below->cutEntry().specialTransom() != 0)
                     h += s.m_nDoorGlassAdjAboveTrn;
-        m_sink.addGlass(paneGlass(i, false), w, h, m_q, format("FG%d", p.paneNumber()), d.m_dMinGlassArea);
+        addPane(i, false, w, h, paneLabel("FG%d", "SL-2", p.paneNumber()));
     }
 }
 
@@ -656,9 +668,8 @@ void WindowTakeOff::CalculateVGlass() {
         const auto p = d.m_oFrozenPanes[i];
         if (p.ventFlag() != 1 || isDummyMemberPane(i))
             continue;
-        m_sink.addGlass(paneGlass(i, true), p.glassWidth() + 2.0 * s.m_dVentGlassWidthDed,
-                        p.glassHeight() + 2.0 * s.m_dVentGlassHeightDed, m_q, format("VG%d", p.paneNumber()),
-                        d.m_dMinGlassArea);
+        addPane(i, true, p.glassWidth() + 2.0 * s.m_dVentGlassWidthDed,
+                p.glassHeight() + 2.0 * s.m_dVentGlassHeightDed, paneLabel("VG%d", "SL-1", p.paneNumber()));
     }
 }
 
@@ -669,9 +680,9 @@ void WindowTakeOff::CalculateDCGlass() {
         const auto p = d.m_oFrozenPanes[i];
         if (p.ventFlag() == 1 || p.paneType() != records::kPaneDummyCasement)
             continue;
-        m_sink.addGlass(paneGlass(i, true), p.glassWidth() + 2.0 * s.m_dVentGlassWidthDed,
-                        p.glassHeight() + 2.0 * s.m_dVentGlassHeightDed, m_q, format("VG%d", p.paneNumber()),
-                        d.m_dMinGlassArea);
+        addPane(i, true, p.glassWidth() + 2.0 * s.m_dVentGlassWidthDed,
+                p.glassHeight() + 2.0 * s.m_dVentGlassHeightDed,
+                paneLabel(m_ctx.options.glassReportLabels ? "DVG%d" : "VG%d", nullptr, p.paneNumber()));
     }
 }
 
@@ -715,12 +726,13 @@ void WindowTakeOff::CalculateDmtGlass() {
         const auto p = d.m_oFrozenPanes[i];
         const Cells cells = Calculate_dmtArray(d, s, i);
         char letter = 'a';
+        const bool dummyVent = p.ventFlag() != 1 && m_ctx.options.glassReportLabels;
         for (double h : cells.heights)
             for (double w : cells.widths) {
                 char label[32];
-                std::snprintf(label, sizeof label, "VG%d(%c)", p.paneNumber(), letter++);
-                m_sink.addGlass(paneGlass(i, true), w + 2.0 * s.m_dVentGlassWidthDed,
-                                h + 2.0 * s.m_dVentGlassHeightDed, m_q, label, d.m_dMinGlassArea);
+                std::snprintf(label, sizeof label, dummyVent ? "DVG%d(%c)" : "VG%d(%c)", p.paneNumber(),
+                              letter++);
+                addPane(i, true, w + 2.0 * s.m_dVentGlassWidthDed, h + 2.0 * s.m_dVentGlassHeightDed, label);
             }
     }
 }

@@ -1,0 +1,13 @@
+#include "reports/glass/RegisterGlassCommands.h"
+
+#include "app/CommandIds.h"
+#include "app/FrameServices.h"
+#include "reports/glass/CGlassDView.h"
+
+namespace reports {
+
+void registerGlassCommands(FrameServices& frame) {
+    frame.setCommandHandler(ID_REPORTS_GLASS, [&frame] { CReportView::open(frame, new CGlassDView(frame)); });
+}
+
+} // namespace reports

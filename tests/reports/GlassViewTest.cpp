@@ -1,0 +1,181 @@
+#include <QAction>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include "TakeOffFixtures.h"
+#include "app/CommandIds.h"
+#include "app/shell/CMainFrame.h"
+#include "records/COrderDoc.h"
+#include "reports/glass/CGlassDView.h"
+#include "reports/glass/RegisterGlassCommands.h"
+#include "reports/view/ReportCommands.h"
+#include "support/FirstStart.h"
+#include "support/ScopedDialogDriver.h"
+#include "support/ScopedPrompter.h"
+#include "support/ScriptedPrompter.h"
+
+namespace {
+
+// The real frame on a fresh data folder with window system "SYS" (fixed
+// glass 5 and 4 over the pane's glass on each side, vent glass 3 and 2) and
+// order 5 of two designs:
+//  1 "Kitchen", quantity 2: a fixed pane of glass 500 x 900 in "GL4 - 4mm
+//    float" and a vent of 480 x 880 in "GL6 - 6mm toughened";
+//  2 1200 x 1500 without reference: one fixed pane of glass 390 x 492.
+// Both charge 0.3 m2 at least.
+class GlassViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        options.dataFolder = tmp.path().toStdString() + "/data";
+        options.lockPath = tmp.path().toStdString() + "/lock";
+        testsupport::expectFirstStart(prompter, driver, options.dataFolder);
+        frame = std::make_unique<CMainFrame>(options);
+        reports::registerReportCommands(*frame, "test");
+        reports::registerGlassCommands(*frame);
+        ASSERT_TRUE(frame->OnCreate());
+        DocumentSet& docs = frame->docs();
+
+        auto system = std::make_unique<CSystemObject>();
+        system->m_strSystemName = "SYS";
+        system->m_dFixedGlassWidthDed = 5;
+        system->m_dFixedGlassHeightDed = 4;
+        system->m_dVentGlassWidthDed = 3;
+        system->m_dVentGlassHeightDed = 2;
+        docs.m_pSystemDoc->m_oSystemMap.SetAt("1", std::move(system));
+
+        auto order = std::make_unique<COrderObject>();
+        order->m_strCustomer = "Ann Fitter";
+        order->m_strReference = "Shop";
+        auto first = std::make_unique<CT9Object>();
+        first->m_strSystem = "SYS";
+        first->m_strReference = "Kitchen";
+        first->m_nWidth = 1200;
+        first->m_nHeight = 1000;
+        first->m_nQuantity = 2;
+        first->m_dMinGlassArea = 0.3;
+        first->m_strDefFixedGlass = "GL4 - 4mm float";
+        first->m_strDefVentGlass = "GL6 - 6mm toughened";
+        first->m_nPaneCount = 2;
+        first->m_oFrozenPanes[0].paneNumber() = 1;
+        first->m_oFrozenPanes[0].glassWidth() = 500;
+        first->m_oFrozenPanes[0].glassHeight() = 900;
+        first->m_oFrozenPanes[1].ventFlag() = 1;
+        first->m_oFrozenPanes[1].paneNumber() = 1;
+        first->m_oFrozenPanes[1].glassWidth() = 480;
+        first->m_oFrozenPanes[1].glassHeight() = 880;
+        order->m_oWindowMap.SetAt("1", std::move(first));
+        auto second = std::make_unique<CT9Object>();
+        second->m_strSystem = "SYS";
+        second->m_nWidth = 1200;
+        second->m_nHeight = 1500;
+        second->m_dMinGlassArea = 0.3;
+        second->m_strDefFixedGlass = "GL4 - 4mm float";
+        second->m_nPaneCount = 1;
+        second->m_oFrozenPanes[0].paneNumber() = 1;
+        second->m_oFrozenPanes[0].glassWidth() = 390;
+        second->m_oFrozenPanes[0].glassHeight() = 492;
+        order->m_oWindowMap.SetAt("2", std::move(second));
+        docs.m_pOrderDoc->m_oOrderMap.SetAt("5", std::move(order));
+        docs.m_pOrderDoc->m_strCurrentOrderNo = "5";
+    }
+    void TearDown() override {
+        frame->docs().setNoSave();
+        frame.reset();
+        prompter.verifyAllConsumed();
+        EXPECT_TRUE(driver.pendingScripts().empty());
+    }
+
+    reports::CGlassDView* openGlass() {
+        frame->action(ID_REPORTS_GLASS)->trigger();
+        return dynamic_cast<reports::CGlassDView*>(reports::activeReportView(*frame));
+    }
+
+    std::string pdfText(reports::CReportView& view) {
+        const std::string pdf = tmp.path().toStdString() + "/report.pdf";
+        EXPECT_TRUE(view.printToPdf(pdf));
+        QProcess toText;
+        toText.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+        if (!toText.waitForFinished(10000) || toText.exitCode() != 0)
+            return {};
+        return toText.readAllStandardOutput().toStdString();
+    }
+
+    QTemporaryDir tmp;
+    MainFrameOptions options;
+    testsupport::ScriptedPrompter prompter;
+    testsupport::ScopedPrompter installPrompter{prompter};
+    testsupport::ScopedDialogDriver driver;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+// Texts in the order given, each after the one before.
+void expectInOrder(const std::string& text, std::initializer_list<const char*> parts) {
+    std::size_t at = 0;
+    for (const char* part : parts) {
+        const std::size_t found = text.find(part, at);
+        ASSERT_NE(found, std::string::npos) << part;
+        at = found + 1;
+    }
+}
+
+} // namespace
+
+TEST_F(GlassViewTest, ListsThePanesByGlassWithTheirSquareMetres) {
+    reports::CGlassDView* view = openGlass();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->fatal());
+    // 4mm float: 510 x 908 = 0.46308 m2, twice; 400 x 500 = 0.2, charged
+    // 0.3. Area 1.12616, charged 1.22616. 6mm toughened: 486 x 884 =
+    // 0.429624, twice: 0.859248. Pieces 2 + 1 + 2; the order's larger area
+    // is the charged 2.085408.
+    const std::string text = view->document()->toPlainText().toStdString();
+    expectInOrder(text, {"Shop : Glass 5 pcs, 2.09 sqmt",
+                         "Material: 4mm float",
+                         "1",
+                         "Kitchen",
+                         "FG1",
+                         "510 X 908",
+                         "0.46",
+                         "2",
+                         "1200 * 1500",
+                         "FG1",
+                         "400 X 500",
+                         "0.30",
+                         "1",
+                         "Total SqM",
+                         "1.13",
+                         "1.23",
+                         "Material: 6mm toughened",
+                         "Kitchen",
+                         "VG1",
+                         "486 X 884",
+                         "0.43",
+                         "2",
+                         "Total SqM",
+                         "0.86",
+                         "0.86",
+                         "Total number of Glass pieces : 5"});
+    EXPECT_EQ(text.find("GlassEnd"), std::string::npos);
+    // The size became the design's reference in the order itself.
+    EXPECT_EQ(frame->docs().m_pOrderDoc->m_oOrderMap.Lookup("5")->m_oWindowMap.Lookup("2")->m_strReference,
+              "1200 * 1500");
+
+    const std::string printed = pdfText(*view);
+    if (printed.empty())
+        GTEST_SKIP() << "pdftotext is not available";
+    for (const char* expected : {"Shop : Glass 5 pcs, 2.09 sqmt", "Material: 6mm toughened", "1200 * 1500",
+                                 "Total number of Glass pieces : 5", "Customer : Ann Fitter"})
+        EXPECT_NE(printed.find(expected), std::string::npos) << expected;
+}
+
+TEST_F(GlassViewTest, DesignWithoutItsSystemClosesTheReport) {
+    frame->docs().m_pOrderDoc->m_oOrderMap.Lookup("5")->m_oWindowMap.Lookup("2")->m_strSystem = "GONE";
+    prompter.expectMessage("System Not Found..!!! Ignore the Report..!!!");
+    reports::CGlassDView* view = openGlass();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->fatal());
+}
