@@ -8,7 +8,9 @@
 #include "TakeOffFixtures.h"
 #include "app/CommandIds.h"
 #include "app/shell/CMainFrame.h"
+#include "records/CFoldingDoorOrderObject.h"
 #include "records/COrderDoc.h"
+#include "reports/glass/CDelvView.h"
 #include "reports/glass/CGlassDView.h"
 #include "reports/glass/RegisterGlassCommands.h"
 #include "reports/view/ReportCommands.h"
@@ -178,4 +180,43 @@ TEST_F(GlassViewTest, DesignWithoutItsSystemClosesTheReport) {
     reports::CGlassDView* view = openGlass();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->fatal());
+}
+
+TEST_F(GlassViewTest, DeliveryNoteListsEachItemWithItsLinesAndQuantity) {
+    auto fd = std::make_unique<CFoldingDoorOrderObject>();
+    fd->m_strSystem = "FD";
+    fd->m_strStyleCode = "321";
+    fd->m_nWidth = 2400;
+    fd->m_nHeight = 2100;
+    fd->m_nQuantity = 3;
+    fd->m_strDoorGlass = "GL4 - 4mm float";
+    fd->m_strCillMaterial = "C1 - Cill";
+    frame->docs().m_pOrderDoc->m_oOrderMap.Lookup("5")->m_oFoldingDoorMap.SetAt("1", std::move(fd));
+    frame->action(ID_REPORTS_DELIVERY)->trigger();
+    auto* view = dynamic_cast<reports::CDelvView*>(reports::activeReportView(*frame));
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->fatal());
+
+    // Window designs first, then the products.
+    const auto& items = view->items();
+    ASSERT_EQ(items.size(), 3u);
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(reports::CDelvView::pictureLines(items[0]),
+              (Lines{"1200W * 1000H  -  Qty : 2", "System : SYS", "Ref : 1 - Kitchen",
+                     "Cill : ", "FGlass : 4mm float", "VGlass : 6mm toughened", "DGlass : "}));
+    // No vent: its vent glass is not named.
+    EXPECT_EQ(reports::CDelvView::pictureLines(items[1])[5], "VGlass : ");
+    EXPECT_EQ(reports::CDelvView::pictureLines(items[2]),
+              (Lines{"2400W * 2100H  -  Qty : 3", "System : FD", "Ref : 321", "Cill : C1 - Cill",
+                     "Glass Panel's : ", "GL4 - 4mm float"}));
+
+    const std::string text = view->document()->toPlainText().toStdString();
+    EXPECT_EQ(text.find("WindowEnd"), std::string::npos);
+    expectInOrder(text, {"Ann Fitter", "Shop", "Item", "Quantity", "2", "1", "3", "Received in good order"});
+
+    const std::string printed = pdfText(*view);
+    if (printed.empty())
+        GTEST_SKIP() << "pdftotext is not available";
+    for (const char* expected : {"DELIVERY", "Ann Fitter", "Received in good order", "Customer : Ann Fitter"})
+        EXPECT_NE(printed.find(expected), std::string::npos) << expected << printed;
 }

@@ -2,12 +2,15 @@
 
 #include "app/CommandIds.h"
 #include "app/FrameServices.h"
+#include "reports/glass/CDelvView.h"
 #include "reports/glass/CGlassDView.h"
 
 namespace reports {
 
 void registerGlassCommands(FrameServices& frame) {
     frame.setCommandHandler(ID_REPORTS_GLASS, [&frame] { CReportView::open(frame, new CGlassDView(frame)); });
+    frame.setCommandHandler(ID_REPORTS_DELIVERY,
+                            [&frame] { CReportView::open(frame, new CDelvView(frame)); });
 }
 
 } // namespace reports
