@@ -2,7 +2,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 #include "TakeOffFixtures.h"
@@ -12,6 +15,7 @@
 #include "records/COrderDoc.h"
 #include "reports/glass/CDelvView.h"
 #include "reports/glass/CGlassDView.h"
+#include "reports/glass/CGlassLabelView.h"
 #include "reports/glass/RegisterGlassCommands.h"
 #include "reports/view/ReportCommands.h"
 #include "support/FirstStart.h"
@@ -219,4 +223,69 @@ TEST_F(GlassViewTest, DeliveryNoteListsEachItemWithItsLinesAndQuantity) {
         GTEST_SKIP() << "pdftotext is not available";
     for (const char* expected : {"DELIVERY", "Ann Fitter", "Received in good order", "Customer : Ann Fitter"})
         EXPECT_NE(printed.find(expected), std::string::npos) << expected << printed;
+}
+
+namespace {
+
+// The pictures in each row of the document's last table.
+std::vector<int> picturesByRow(QTextDocument& doc) {
+    QTextTable* last = nullptr;
+    for (QTextFrame* f : doc.rootFrame()->childFrames())
+        if (auto* t = qobject_cast<QTextTable*>(f))
+            last = t;
+    std::vector<int> rows;
+    if (!last)
+        return rows;
+    for (int r = 0; r < last->rows(); ++r) {
+        int n = 0;
+        for (int c = 0; c < last->columns(); ++c) {
+            const QTextTableCell cell = last->cellAt(r, c);
+            for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it)
+                for (QTextBlock::iterator b = it.currentBlock().begin(); !b.atEnd(); ++b)
+                    if (b.fragment().charFormat().isImageFormat())
+                        ++n;
+        }
+        rows.push_back(n);
+    }
+    return rows;
+}
+
+} // namespace
+
+// One label per pane, two to a row. After an odd count the last label
+// stands alone (and the emptied marker row stays below it); after an even
+// count the row no label fills goes, with everything after it.
+TEST_F(GlassViewTest, GlassLabelsTwoToARow) {
+    COrderObject& order = *frame->docs().m_pOrderDoc->m_oOrderMap.Lookup("5");
+    CT9Object& second = *order.m_oWindowMap.Lookup("2");
+    second.m_nQuantity = 3;
+    struct Case {
+        std::int32_t firstPanes, secondPanes;
+        std::vector<int> rows;
+    } cases[] = {{1, 0, {1, 0}}, {2, 0, {2}}, {2, 1, {2, 1, 0}}, {2, 2, {2, 2}}};
+    for (const Case& c : cases) {
+        order.m_oWindowMap.Lookup("1")->m_nPaneCount = c.firstPanes;
+        second.m_nPaneCount = c.secondPanes;
+        if (c.secondPanes == 2) {
+            second.m_oFrozenPanes[1].paneNumber() = 2;
+            second.m_oFrozenPanes[1].glassWidth() = 300;
+            second.m_oFrozenPanes[1].glassHeight() = 400;
+        }
+        frame->action(ID_REPORTS_GLASSLABEL)->trigger();
+        auto* view = dynamic_cast<reports::CGlassLabelView*>(reports::activeReportView(*frame));
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(picturesByRow(*view->document()), c.rows) << c.secondPanes;
+        const std::string text = view->document()->toPlainText().toStdString();
+        EXPECT_EQ(text.find("LABEL"), std::string::npos) << c.secondPanes;
+        EXPECT_EQ(text.find("WindowEnd"), std::string::npos) << c.secondPanes;
+        ASSERT_EQ(view->labels().size(), static_cast<std::size_t>(c.firstPanes + c.secondPanes));
+        if (c.secondPanes == 1) {
+            // The second design's only pane: 390 + 2 x 5 by 492 + 2 x 4, its
+            // glass quantity the design's 3.
+            EXPECT_EQ(view->labels()[2],
+                      (std::vector<std::string>{"", "Cust : Ann Fitter", "Ord No : 5 Ord Ref : Shop",
+                                                "1200W * 1500H - Qty : 3", "GlassRef : 2-FG1 GlassQty : 3",
+                                                "Mat : 4mm float", "Size : 400 X 500"}));
+        }
+    }
 }

@@ -4,11 +4,14 @@
 #include "app/FrameServices.h"
 #include "reports/glass/CDelvView.h"
 #include "reports/glass/CGlassDView.h"
+#include "reports/glass/CGlassLabelView.h"
 
 namespace reports {
 
 void registerGlassCommands(FrameServices& frame) {
     frame.setCommandHandler(ID_REPORTS_GLASS, [&frame] { CReportView::open(frame, new CGlassDView(frame)); });
+    frame.setCommandHandler(ID_REPORTS_GLASSLABEL,
+                            [&frame] { CReportView::open(frame, new CGlassLabelView(frame)); });
     frame.setCommandHandler(ID_REPORTS_DELIVERY,
                             [&frame] { CReportView::open(frame, new CDelvView(frame)); });
 }

@@ -243,7 +243,7 @@ void DoorTakeOff::CalculateDoorGlass(const Leaf& leaf, bool right, std::size_t p
         return m_door->m_strGlass;
     };
     char label[32];
-    std::snprintf(label, sizeof label, "Door - %d", m_doorNo);
+    std::snprintf(label, sizeof label, m_ctx.options.joinedDoorLabels ? "Door-%d" : "Door - %d", m_doorNo);
     for (std::size_t row = 0; row < leaf.heights.size(); ++row) {
         const bool below = !leaf.boundaryIsMidRail.empty() && row >= leaf.firstRowBelowMidRail &&
                            std::find(leaf.boundaryIsMidRail.begin(), leaf.boundaryIsMidRail.end(), true) !=

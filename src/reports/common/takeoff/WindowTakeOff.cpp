@@ -130,7 +130,8 @@ void WindowTakeOff::addPane(std::size_t pane, bool vent, double width, double he
 }
 
 std::string WindowTakeOff::paneLabel(const char* own, const char* sliding, std::int32_t pane) const {
-    if (m_ctx.options.glassReportLabels && sliding && m_system->m_strCategory == "VS")
+    if (m_ctx.options.glassReportLabels && m_ctx.options.slidingSashLabels && sliding &&
+        m_system->m_strCategory == "VS")
         return sliding;
     return format(own, pane);
 }
