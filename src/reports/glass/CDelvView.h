@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/glass/ItemRecords.h"
 #include "reports/view/CReportView.h"
 
 namespace reports {
@@ -13,24 +14,7 @@ namespace reports {
 class CDelvView : public CReportView {
     Q_OBJECT
 public:
-    // What an item's row shows.
-    struct Item {
-        std::string picturePath; // a window design's picture file
-        int productPicture = 0;  // a product's built-in picture id
-        std::string title;
-        std::string system;
-        std::string category;
-        std::string colour;
-        std::string fixedGlass;
-        std::string ventGlass;
-        std::string doorGlass;
-        std::string cill;
-        std::string glass; // a product's
-        std::int32_t width = 0;
-        std::int32_t height = 0;
-        double quantity = 0;
-        int kind = 0; // 0 window design, 1 to 4 the products
-    };
+    using Item = ItemRecord;
 
     explicit CDelvView(FrameServices& frame, QWidget* parent = nullptr);
 
@@ -43,7 +27,6 @@ protected:
     void fillReport(COrderObject& order) override;
 
 private:
-    void CalculateIndividualWindow(COrderObject& order);
     void DisplayIndividualWindow();
 
     std::vector<Item> m_items;
