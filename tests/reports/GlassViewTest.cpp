@@ -16,6 +16,7 @@
 #include "reports/glass/CDelvView.h"
 #include "reports/glass/CGlassDView.h"
 #include "reports/glass/CGlassLabelView.h"
+#include "reports/glass/CIndGlassView.h"
 #include "reports/glass/RegisterGlassCommands.h"
 #include "reports/view/ReportCommands.h"
 #include "support/FirstStart.h"
@@ -288,4 +289,37 @@ TEST_F(GlassViewTest, GlassLabelsTwoToARow) {
                                                 "Mat : 4mm float", "Size : 400 X 500"}));
         }
     }
+}
+
+TEST_F(GlassViewTest, IndividualGlassGivesEachItemItsBlock) {
+    frame->action(ID_REPORTS_INDGLASS)->trigger();
+    auto* view = dynamic_cast<reports::CIndGlassView*>(reports::activeReportView(*frame));
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->fatal());
+    const auto& blocks = view->blocks();
+    ASSERT_EQ(blocks.size(), 2u);
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(blocks[0].lines,
+              (Lines{"1200W * 1000H  -  Qty : 2", "Sys : SYS", "Ref : Kitchen - Colour : White",
+                     "Cill : ", "FGlass : 4mm float", "VGlass : 6mm toughened", "DGlass : "}));
+    EXPECT_EQ(blocks[0].panes,
+              (Lines{"1-FG1\t2\t4mm float\t510 X 908", "1-VG1\t2\t6mm toughened\t486 X 884"}));
+    // At least seven lines of 13 pixels.
+    EXPECT_EQ(blocks[0].height, 7 * 13);
+    EXPECT_EQ(blocks[1].panes, (Lines{"2-FG1\t1\t4mm float\t400 X 500"}));
+    const std::string text = view->document()->toPlainText().toStdString();
+    EXPECT_NE(text.find("Shop : Glass 5 pcs, 2.09 sqmt"), std::string::npos);
+    for (const char* marker : {"WindowEnd", "ExtMatEnd", "CREF"})
+        EXPECT_EQ(text.find(marker), std::string::npos) << marker;
+    const std::string printed = pdfText(*view);
+    if (!printed.empty()) {
+        EXPECT_NE(printed.find("Shop : Glass 5 pcs, 2.09 sqmt"), std::string::npos) << printed;
+    }
+
+    // Twelve panes: a block of twelve lines.
+    frame->docs().m_pOrderDoc->m_oOrderMap.Lookup("5")->m_oWindowMap.Lookup("2")->m_nPaneCount = 12;
+    view->RefreshReport();
+    ASSERT_EQ(view->blocks().size(), 2u);
+    EXPECT_EQ(view->blocks()[1].panes.size(), 12u);
+    EXPECT_EQ(view->blocks()[1].height, 12 * 13);
 }

@@ -5,6 +5,7 @@
 #include "reports/glass/CDelvView.h"
 #include "reports/glass/CGlassDView.h"
 #include "reports/glass/CGlassLabelView.h"
+#include "reports/glass/CIndGlassView.h"
 
 namespace reports {
 
@@ -12,6 +13,8 @@ void registerGlassCommands(FrameServices& frame) {
     frame.setCommandHandler(ID_REPORTS_GLASS, [&frame] { CReportView::open(frame, new CGlassDView(frame)); });
     frame.setCommandHandler(ID_REPORTS_GLASSLABEL,
                             [&frame] { CReportView::open(frame, new CGlassLabelView(frame)); });
+    frame.setCommandHandler(ID_REPORTS_INDGLASS,
+                            [&frame] { CReportView::open(frame, new CIndGlassView(frame)); });
     frame.setCommandHandler(ID_REPORTS_DELIVERY,
                             [&frame] { CReportView::open(frame, new CDelvView(frame)); });
 }

@@ -56,7 +56,7 @@ GlassPane productPane(const std::string& glass, double width, double height, std
 } // namespace
 
 std::string ProductTakeOff::glassLabel(const char* prefix, const std::string& style) const {
-    return m_ctx.options.glassReportLabels ? prefix + style : style;
+    return m_ctx.options.glassReportLabels && m_ctx.options.productKindLabels ? prefix + style : style;
 }
 
 double ProductTakeOff::RoundUpHalfKg(double weight) {
@@ -470,7 +470,7 @@ bool ProductTakeOff::CalculateVerSldr(const CVerSldrOrderObject& item, std::int3
     const double bgw = k.GetVSGlassWidth("Bottom", W, s);
     const double bgh = k.GetVSGlassHeight("Bottom", H1, item.m_nDrop, s);
     if (prints("Glass")) {
-        const bool own = m_ctx.options.glassReportLabels;
+        const bool own = m_ctx.options.glassReportLabels && m_ctx.options.productKindLabels;
         m_sink.addGlassPane(
             productPane(item.m_strGlass, tgw, tgh, q, item.m_strStyleCode + (own ? " Top" : "")));
         m_sink.addGlassPane(

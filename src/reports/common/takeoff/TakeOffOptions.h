@@ -45,6 +45,7 @@ struct TakeOffOptions {
     // off), and the products' labels after their kind.
     bool glassReportLabels = false;
     bool slidingSashLabels = true;
+    bool productKindLabels = true;
     // Door fields as "Door-%d" rather than "Door - %d".
     bool joinedDoorLabels = false;
 
