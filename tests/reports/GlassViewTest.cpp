@@ -14,6 +14,7 @@
 #include "records/CFoldingDoorOrderObject.h"
 #include "records/COrderDoc.h"
 #include "reports/glass/CDelvView.h"
+#include "reports/glass/CGgianGlassView.h"
 #include "reports/glass/CGlassDView.h"
 #include "reports/glass/CGlassLabelView.h"
 #include "reports/glass/CIndGlassView.h"
@@ -322,4 +323,29 @@ TEST_F(GlassViewTest, IndividualGlassGivesEachItemItsBlock) {
     ASSERT_EQ(view->blocks().size(), 2u);
     EXPECT_EQ(view->blocks()[1].panes.size(), 12u);
     EXPECT_EQ(view->blocks()[1].height, 12 * 13);
+}
+
+TEST_F(GlassViewTest, GeorgianGlassGivesEachPaneItsBarPositions) {
+    CT9Object& first = *frame->docs().m_pOrderDoc->m_oOrderMap.Lookup("5")->m_oWindowMap.Lookup("1");
+    first.m_nGeorgianVBars = 3;
+    first.m_nGeorgianHBars = 1;
+    // Pane 0: vertical bars at 300 and 600, then none; one horizontal at 450.
+    first.m_oPaneGeorgianV.offset(0, 0) = 300;
+    first.m_oPaneGeorgianV.offset(0, 1) = 600;
+    first.m_oPaneGeorgianH.offset(0, 0) = 450;
+    EXPECT_EQ(reports::CGgianGlassView::BarPositions(first, 0, true), "300 ,600");
+    EXPECT_EQ(reports::CGgianGlassView::BarPositions(first, 0, false), "450");
+    EXPECT_EQ(reports::CGgianGlassView::BarPositions(first, 1, true), "");
+
+    frame->action(ID_REPORTS_GGIANGLASS)->trigger();
+    auto* view = dynamic_cast<reports::CGgianGlassView*>(reports::activeReportView(*frame));
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->fatal());
+    const std::string text = view->document()->toPlainText().toStdString();
+    // A block per design, its rows in its own block.
+    expectInOrder(text, {"Material: 4mm float", "1-FG1", "2", "510 X 908", "300 ,600", "450",
+                         "Material: 6mm toughened", "1-VG1", "486 X 884", "Material: 4mm float", "2-FG1",
+                         "400 X 500"});
+    for (const char* marker : {"GlassEnd", "WOPIC"})
+        EXPECT_EQ(text.find(marker), std::string::npos) << marker;
 }

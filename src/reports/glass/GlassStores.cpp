@@ -26,6 +26,7 @@ void GlassStores::addGlassPane(const GlassPane& pane) {
     e.label = pane.label;
     e.reference = m_item.reference;
     e.minimumArea = pane.minimumArea;
+    e.pane = pane.pane;
     GlassStore& store = m_stores[key];
     store.largestMinimumArea = std::max(store.largestMinimumArea, e.minimumArea);
     store.area += static_cast<double>(e.width) * e.height / 1000000.0 * e.quantity;

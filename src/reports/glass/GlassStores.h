@@ -19,6 +19,8 @@ struct GlassEntry {
     std::string label;
     std::string reference;
     double minimumArea = 0;
+    // The design's pane, or -1.
+    std::int32_t pane = -1;
 
     // The area one pane is charged at: never below the item's minimum.
     double chargeableArea() const;

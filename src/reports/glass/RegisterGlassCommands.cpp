@@ -3,6 +3,7 @@
 #include "app/CommandIds.h"
 #include "app/FrameServices.h"
 #include "reports/glass/CDelvView.h"
+#include "reports/glass/CGgianGlassView.h"
 #include "reports/glass/CGlassDView.h"
 #include "reports/glass/CGlassLabelView.h"
 #include "reports/glass/CIndGlassView.h"
@@ -15,6 +16,8 @@ void registerGlassCommands(FrameServices& frame) {
                             [&frame] { CReportView::open(frame, new CGlassLabelView(frame)); });
     frame.setCommandHandler(ID_REPORTS_INDGLASS,
                             [&frame] { CReportView::open(frame, new CIndGlassView(frame)); });
+    frame.setCommandHandler(ID_REPORTS_GGIANGLASS,
+                            [&frame] { CReportView::open(frame, new CGgianGlassView(frame)); });
     frame.setCommandHandler(ID_REPORTS_DELIVERY,
                             [&frame] { CReportView::open(frame, new CDelvView(frame)); });
 }

@@ -37,6 +37,8 @@ struct GlassPane {
     // A product's pane, whose glass is known by the first 32 characters of
     // its description.
     bool product = false;
+    // The design's pane it glazes, or -1.
+    std::int32_t pane = -1;
 };
 
 // Where the take-off family puts what an item needs. Every report gives its

@@ -125,8 +125,8 @@ std::string WindowTakeOff::paneGlass(std::size_t pane, bool vent) const {
 
 void WindowTakeOff::addPane(std::size_t pane, bool vent, double width, double height, std::string label) {
     const std::string text = paneGlass(pane, vent);
-    m_sink.addGlassPane(
-        GlassPane{CodeOf(text), text, width, height, m_q, std::move(label), m_design->m_dMinGlassArea});
+    m_sink.addGlassPane(GlassPane{CodeOf(text), text, width, height, m_q, std::move(label),
+                                  m_design->m_dMinGlassArea, false, static_cast<std::int32_t>(pane)});
 }
 
 std::string WindowTakeOff::paneLabel(const char* own, const char* sliding, std::int32_t pane) const {
