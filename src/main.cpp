@@ -8,6 +8,7 @@
 #include "platform/text/Text.h"
 #include "reports/glass/RegisterCustTypeCommand.h"
 #include "reports/production/RegisterProductionCommands.h"
+#include "reports/glass/RegisterGlassCommands.h"
 #include "reports/quotation/RegisterQuotationCommands.h"
 #include "reports/sales/RegisterSalesCommands.h"
 #include "reports/view/ReportCommands.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
         reports::registerQuotationCommands(frame);
         reports::registerSalesCommands(frame);
         reports::registerProductionCommands(frame);
+        reports::registerGlassCommands(frame);
     };
     if (!app.InitInstance(QApplication::arguments(), {}, registerCommands))
         return 0;

@@ -132,7 +132,7 @@ void ReportText::setTemplate(const QTextDocument& source) {
     trackMarkers(0);
 }
 
-void ReportText::trackMarkers(int from) {
+void ReportText::trackMarkers(int from, int to) {
     const QTextDocument::FindFlags flags = QTextDocument::FindWholeWords | QTextDocument::FindCaseSensitively;
     std::vector<Marker> found;
     for (std::string_view word : vocabulary()) {
@@ -141,7 +141,7 @@ void ReportText::trackMarkers(int from) {
         at.setPosition(from);
         for (;;) {
             at = m_doc.find(w, at, flags);
-            if (at.isNull())
+            if (at.isNull() || (to >= 0 && at.selectionEnd() > to))
                 break;
             found.push_back({std::string(word), at});
         }
@@ -229,6 +229,19 @@ bool ReportText::insertPicture(std::string_view marker, const QImage& picture, O
     at.setPosition(m->cursor.selectionStart());
     insertImage(at, picture);
     return true;
+}
+
+void ReportText::AddMarkerLine(std::string_view marker, const std::vector<std::string>& cells) {
+    const Marker* m = find(marker, Occurrence::First);
+    if (!m)
+        return;
+    QTextTable* table = m->cursor.currentTable();
+    if (!table)
+        return;
+    const int row = table->cellAt(m->cursor.selectionStart()).row();
+    AddLineAndReplace(marker, cells);
+    trackMarkers(table->cellAt(row, 0).firstPosition(),
+                 table->cellAt(row, table->columns() - 1).lastPosition());
 }
 
 void ReportText::AddLineAndReplace(std::string_view marker, const std::string& c1, const std::string& c2,

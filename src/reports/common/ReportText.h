@@ -63,6 +63,10 @@ public:
     void AddLineAndReplace(std::string_view marker, const std::vector<std::string>& cells,
                            const QImage* picture = nullptr, Occurrence which = Occurrence::First);
 
+    // As AddLineAndReplace in a table, the new row's own words then known as
+    // markers: a row of tokens that later steps fill.
+    void AddMarkerLine(std::string_view marker, const std::vector<std::string>& cells);
+
     // Puts the picture just before the marker (which stays until removed).
     bool insertPicture(std::string_view marker, const QImage& picture, Occurrence which = Occurrence::First);
     // Every remaining occurrence of the word replaced by nothing.
@@ -94,7 +98,7 @@ private:
         std::string word;
         QTextCursor cursor; // selects the word
     };
-    void trackMarkers(int from);
+    void trackMarkers(int from, int to = -1);
     const Marker* find(std::string_view word, Occurrence which) const;
     void forget(const Marker* marker);
     bool valid(const Marker& marker) const;

@@ -41,13 +41,6 @@ double number(const std::string& text) {
     return std::strtod(text.c_str(), nullptr);
 }
 
-// A header text: 255 characters at most, its line breaks made one line.
-std::string oneLine(const std::string& text) {
-    std::string t = text.substr(0, 255);
-    DocumentLookups::ReplaceNewLine(t);
-    return t;
-}
-
 std::string money(double x) {
     return pricing::Money(x);
 }

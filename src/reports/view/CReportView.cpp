@@ -14,6 +14,7 @@
 #include <QTextDocument>
 
 #include "app/FrameServices.h"
+#include "documents/DocumentLookups.h"
 #include "documents/DocumentSet.h"
 #include "orders/ReportNote.h"
 #include "platform/files/Files.h"
@@ -337,6 +338,12 @@ void CReportView::OnFilePrintPreview() {
         preview->setCurrentPage(previewStartPage());
     }
     dialog.exec();
+}
+
+std::string CReportView::oneLine(const std::string& text) {
+    std::string t = text.substr(0, 255);
+    DocumentLookups::ReplaceNewLine(t);
+    return t;
 }
 
 } // namespace reports

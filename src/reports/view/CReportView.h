@@ -117,6 +117,10 @@ public:
     // printable width; true when the width or the room for the text changed.
     bool layoutFor(QPrinter& printer);
 
+    // A header token's text: 255 characters at most, its line breaks made
+    // one line.
+    static std::string oneLine(const std::string& text);
+
     // The program's version text in the footers.
     static void setReleaseLabel(std::string label);
     static const std::string& releaseLabel();

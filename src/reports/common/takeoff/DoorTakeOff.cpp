@@ -239,20 +239,20 @@ void DoorTakeOff::CalculateDoorGlass(const Leaf& leaf, bool right, std::size_t p
     const CGlassUpdateObject* glass = m_design->m_oGlassList.Lookup(std::to_string(pane));
     const auto glassOf = [&](std::size_t index) {
         if (glass && !glass->m_strDoorGlass[index].empty())
-            return CodeOf(glass->m_strDoorGlass[index]);
-        return CodeOf(m_door->m_strGlass);
+            return glass->m_strDoorGlass[index];
+        return m_door->m_strGlass;
     };
     char label[32];
-    std::snprintf(label, sizeof label, "Door - %d", m_doorNo);
+    std::snprintf(label, sizeof label, m_ctx.options.joinedDoorLabels ? "Door-%d" : "Door - %d", m_doorNo);
     for (std::size_t row = 0; row < leaf.heights.size(); ++row) {
         const bool below = !leaf.boundaryIsMidRail.empty() && row >= leaf.firstRowBelowMidRail &&
                            std::find(leaf.boundaryIsMidRail.begin(), leaf.boundaryIsMidRail.end(), true) !=
                                leaf.boundaryIsMidRail.end();
-        const std::string code = glassOf((right ? 2 : 0) + (below ? 1 : 0));
+        const std::string text = glassOf((right ? 2 : 0) + (below ? 1 : 0));
         for (double w : leaf.widths) {
-            m_sink.addGlass(code, whole(w + 2.0 * s.m_nGlassInsertOnWidth),
-                            whole(leaf.heights[row] + 2.0 * s.m_nGlassInsertOnHeight), m_q, label,
-                            m_design->m_dMinGlassArea);
+            m_sink.addGlassPane(GlassPane{CodeOf(text), text, whole(w + 2.0 * s.m_nGlassInsertOnWidth),
+                                          whole(leaf.heights[row] + 2.0 * s.m_nGlassInsertOnHeight), m_q,
+                                          label, m_design->m_dMinGlassArea});
             for (const auto& e : s.m_oInPieceList_DoorGlPage)
                 m_sink.addPieces(e.value->m_strCode, static_cast<double>(e.value->m_nQtyOrLength) * m_q, {});
         }

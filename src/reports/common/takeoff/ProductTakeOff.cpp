@@ -47,7 +47,17 @@ void profileLabour(TakeOffSink& sink, const std::string& prefix, const std::stri
             sink.addLabour(prefix + letter, rate, q, "Length");
 }
 
+// Every product pane may be charged at 0.3 m2 at least.
+GlassPane productPane(const std::string& glass, double width, double height, std::int32_t count,
+                      std::string label) {
+    return GlassPane{CodeOf(glass), glass, width, height, count, std::move(label), 0.3, true};
+}
+
 } // namespace
+
+std::string ProductTakeOff::glassLabel(const char* prefix, const std::string& style) const {
+    return m_ctx.options.glassReportLabels && m_ctx.options.productKindLabels ? prefix + style : style;
+}
 
 double ProductTakeOff::RoundUpHalfKg(double weight) {
     const double whole = std::floor(weight);
@@ -194,12 +204,12 @@ bool ProductTakeOff::CalculateFoldingDoor(const CFoldingDoorOrderObject& item) {
     const double gh = k.GetFDGlassHeight(H1, s);
     const double topGh = k.GetFDGlassTopHeight(H1 - item.m_dMidRailFromBottom, s);
     const double bottomGh = k.GetFDGlassBottomHeight(item.m_dMidRailFromBottom, s);
-    const std::string glass = CodeOf(item.m_strDoorGlass);
+    const std::string label = glassLabel("FD-", item.m_strStyleCode);
     if (midRail) {
-        m_sink.addGlass(glass, gw, topGh, n * q, item.m_strStyleCode, 0.3);
-        m_sink.addGlass(glass, gw, bottomGh, n * q, item.m_strStyleCode, 0.3);
+        m_sink.addGlassPane(productPane(item.m_strDoorGlass, gw, topGh, n * q, label));
+        m_sink.addGlassPane(productPane(item.m_strDoorGlass, gw, bottomGh, n * q, label));
     } else {
-        m_sink.addGlass(glass, gw, gh, n * q, item.m_strStyleCode, 0.3);
+        m_sink.addGlassPane(productPane(item.m_strDoorGlass, gw, gh, n * q, label));
     }
 
     // Panels.
@@ -296,8 +306,8 @@ bool ProductTakeOff::CalculateSecGlz(const CSecGlzOrderObject& item) {
     const std::string glass = CodeOf(item.m_strDoorGlass);
     const double glassWeight = m_ctx.lookups.GetMaterialWeight(glass);
     for (std::int32_t i = 1; i <= n; ++i) {
-        m_sink.addGlass(glass, item.m_dPaneWidth[static_cast<std::size_t>(i)], gh, q, item.m_strStyleCode,
-                        0.3);
+        m_sink.addGlassPane(productPane(item.m_strDoorGlass, item.m_dPaneWidth[static_cast<std::size_t>(i)],
+                                        gh, q, glassLabel("SG-", item.m_strStyleCode)));
         k.CalculateSGGlassRule(item, glass, s.m_strGlassRule, colour, gw, gh, q, m_sink.orderCutMap(),
                                m_sink.orderPieceMap(), problems, &m_sink.itemCutMap(),
                                &m_sink.itemPieceMap());
@@ -371,7 +381,8 @@ bool ProductTakeOff::CalculatePatio(const CPatioOrderObject& item) {
     const double glassWeight = m_ctx.lookups.GetMaterialWeight(glass);
     for (std::int32_t i = 1; i <= n; ++i) {
         const double h = letter(i) == "F" ? ghFixed : gh;
-        m_sink.addGlass(glass, item.m_dPaneWidth[static_cast<std::size_t>(i)], h, q, style, 0.3);
+        m_sink.addGlassPane(productPane(item.m_strDoorGlass, item.m_dPaneWidth[static_cast<std::size_t>(i)],
+                                        h, q, glassLabel("P-", style)));
         k.CalculatePGlassRule(glass, s.m_strGlassRule, colour, gw, h, q, m_sink.orderCutMap(),
                               m_sink.orderPieceMap(), problems, &m_sink.itemCutMap(), &m_sink.itemPieceMap());
     }
@@ -459,8 +470,11 @@ bool ProductTakeOff::CalculateVerSldr(const CVerSldrOrderObject& item, std::int3
     const double bgw = k.GetVSGlassWidth("Bottom", W, s);
     const double bgh = k.GetVSGlassHeight("Bottom", H1, item.m_nDrop, s);
     if (prints("Glass")) {
-        m_sink.addGlass(glass, tgw, tgh, q, item.m_strStyleCode, 0.3);
-        m_sink.addGlass(glass, bgw, bgh, q, item.m_strStyleCode, 0.3);
+        const bool own = m_ctx.options.glassReportLabels && m_ctx.options.productKindLabels;
+        m_sink.addGlassPane(
+            productPane(item.m_strGlass, tgw, tgh, q, item.m_strStyleCode + (own ? " Top" : "")));
+        m_sink.addGlassPane(
+            productPane(item.m_strGlass, bgw, bgh, q, item.m_strStyleCode + (own ? " Bottom" : "")));
         k.CalculateVSGlassRule(item, glass, s.m_strGlassRule, colour, tgw, tgh, q, m_sink.orderCutMap(),
                                m_sink.orderPieceMap(), problems, &m_sink.itemCutMap(),
                                &m_sink.itemPieceMap());

@@ -40,6 +40,9 @@ private:
     using RuleList = platform::RecordMap<CMatRuleObject>;
 
     void addList(const MaterialList& list, double length, std::int32_t count);
+    // The label of a product's pane: the style, after the kind's prefix in
+    // the glass report.
+    std::string glassLabel(const char* prefix, const std::string& style) const;
     void addPieceList(const MaterialList& list, double times);
     void addCill(std::int32_t cill, const std::string& material, double length, const std::string& prefix,
                  double labour, std::int32_t q);

@@ -40,6 +40,15 @@ struct TakeOffOptions {
     // Vertical sliders through their report rows.
     bool productFilters = true;
 
+    // The glass report's pane labels: "DVG" for dummy vents, "SL-2" and
+    // "SL-1" in vertical-slider window systems (unless slidingSashLabels is
+    // off), and the products' labels after their kind.
+    bool glassReportLabels = false;
+    bool slidingSashLabels = true;
+    bool productKindLabels = true;
+    // Door fields as "Door-%d" rather than "Door - %d".
+    bool joinedDoorLabels = false;
+
     // Products.
     bool vsBalance = true;
     bool fdStyleLenCategory = true;

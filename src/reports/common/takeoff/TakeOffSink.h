@@ -37,6 +37,23 @@ TakeOffItem TakeOffItemOf(const Item& item, const std::string& orderNo, const st
     t.quantity = item.m_nQuantity;
     return t;
 }
+// One pane of glass as the take-off sizes it: the glass code, and the
+// pane's whole glass entry ("code - description") for the reports that
+// group by description.
+struct GlassPane {
+    std::string code;
+    std::string text;
+    double width = 0;
+    double height = 0;
+    std::int32_t count = 0;
+    std::string label;
+    double minimumArea = 0;
+    // A product's pane, whose glass is known by the first 32 characters of
+    // its description.
+    bool product = false;
+    // The design's pane it glazes, or -1.
+    std::int32_t pane = -1;
+};
 
 // Where the take-off family puts what an item needs. Every report gives its
 // own: the priced reports price it, the production reports list it. Counts
@@ -57,6 +74,10 @@ public:
                            const std::string& unit) = 0;
     virtual void addGlass(const std::string& code, double width, double height, std::int32_t count,
                           const std::string& label, double minimumArea) = 0;
+    // Every pane comes here; the reports that list panes take the whole entry.
+    virtual void addGlassPane(const GlassPane& pane) {
+        addGlass(pane.code, pane.width, pane.height, pane.count, pane.label, pane.minimumArea);
+    }
     // The material bought in apart for the order (a trickle vent in the priced
     // reports), resolved in "White".
     virtual void addExtraMaterial(const std::string& code, std::int32_t quantity) = 0;

@@ -140,8 +140,21 @@ double WindowTakeOff::thicknessOf(const std::string& name) const {
 std::string WindowTakeOff::paneGlass(std::size_t pane, bool vent) const {
     if (const CGlassUpdateObject* g = m_design->m_oGlassList.Lookup(std::to_string(pane)))
         if (!g->m_strGlass.empty())
-            return CodeOf(g->m_strGlass);
-    return CodeOf(vent ? m_design->m_strDefVentGlass : m_design->m_strDefFixedGlass);
+            return g->m_strGlass;
+    return vent ? m_design->m_strDefVentGlass : m_design->m_strDefFixedGlass;
+}
+
+void WindowTakeOff::addPane(std::size_t pane, bool vent, double width, double height, std::string label) {
+    const std::string text = paneGlass(pane, vent);
+    m_sink.addGlassPane(GlassPane{CodeOf(text), text, width, height, m_q, std::move(label),
+                                  m_design->m_dMinGlassArea, false, static_cast<std::int32_t>(pane)});
+}
+
+std::string WindowTakeOff::paneLabel(const char* own, const char* sliding, std::int32_t pane) const {
+    if (m_ctx.options.glassReportLabels && m_ctx.options.slidingSashLabels && sliding &&
+        m_system->m_strCategory == "VS")
+        return sliding;
+    return format(own, pane);
 }
 
 void WindowTakeOff::addMemberLines(const CLengthObject& m, double length, bool split) {
@@ -681,7 +694,7 @@ void WindowTakeOff::CalculateFGlass() {
         else
             m_sink.componentEntry("Fixed Glass",
                                   platform::Format("FG%d = %.0f * %.0f", p.paneNumber(), w, h));
-        m_sink.addGlass(paneGlass(i, false), w, h, m_q, format("FG%d", p.paneNumber()), d.m_dMinGlassArea);
+        addPane(i, false, w, h, paneLabel("FG%d", "SL-2", p.paneNumber()));
     }
 }
 
@@ -698,7 +711,7 @@ void WindowTakeOff::CalculateVGlass() {
             m_sink.componentEntry("SL-1 Glass", platform::Format("%.0f * %.0f", w, h));
         else
             m_sink.componentEntry("Vent Glass", platform::Format("VG%d = %.0f * %.0f", p.paneNumber(), w, h));
-        m_sink.addGlass(paneGlass(i, true), w, h, m_q, format("VG%d", p.paneNumber()), d.m_dMinGlassArea);
+        addPane(i, true, w, h, paneLabel("VG%d", "SL-1", p.paneNumber()));
     }
 }
 
@@ -713,7 +726,8 @@ void WindowTakeOff::CalculateDCGlass() {
         const double h = p.glassHeight() + 2.0 * s.m_dVentGlassHeightDed;
         m_sink.componentEntry("Dummy Vent Glass",
                               platform::Format("DVG%d = %.0f * %.0f", p.paneNumber(), w, h));
-        m_sink.addGlass(paneGlass(i, true), w, h, m_q, format("VG%d", p.paneNumber()), d.m_dMinGlassArea);
+        addPane(i, true, w, h,
+                paneLabel(m_ctx.options.glassReportLabels ? "DVG%d" : "VG%d", nullptr, p.paneNumber()));
     }
 }
 
@@ -757,12 +771,13 @@ void WindowTakeOff::CalculateDmtGlass() {
         const auto p = d.m_oFrozenPanes[i];
         const Cells cells = Calculate_dmtArray(d, s, i);
         char letter = 'a';
+        const bool dummyVent = p.ventFlag() != 1 && m_ctx.options.glassReportLabels;
         for (double h : cells.heights)
             for (double w : cells.widths) {
                 char label[32];
-                std::snprintf(label, sizeof label, "VG%d(%c)", p.paneNumber(), letter++);
-                m_sink.addGlass(paneGlass(i, true), w + 2.0 * s.m_dVentGlassWidthDed,
-                                h + 2.0 * s.m_dVentGlassHeightDed, m_q, label, d.m_dMinGlassArea);
+                std::snprintf(label, sizeof label, dummyVent ? "DVG%d(%c)" : "VG%d(%c)", p.paneNumber(),
+                              letter++);
+                addPane(i, true, w + 2.0 * s.m_dVentGlassWidthDed, h + 2.0 * s.m_dVentGlassHeightDed, label);
             }
     }
 }

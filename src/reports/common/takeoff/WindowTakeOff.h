@@ -53,7 +53,12 @@ private:
     const CLengthObject* member(std::int32_t sequence) const;
     const CLengthObject* named(const std::string& name) const;
     double thicknessOf(const std::string& name) const;
+    // The pane's whole glass entry.
     std::string paneGlass(std::size_t pane, bool vent) const;
+    void addPane(std::size_t pane, bool vent, double width, double height, std::string label);
+    // "FG%d"-like labels; `sliding` in vertical-slider systems where the
+    // report asks for it.
+    std::string paneLabel(const char* own, const char* sliding, std::int32_t pane) const;
     bool isDummyMemberPane(std::size_t pane) const;
     std::vector<double> dummyTransomSegments(std::size_t pane) const;
 

@@ -1,0 +1,11 @@
+#pragma once
+
+class FrameServices;
+
+namespace reports {
+
+// Hooks the glass, delivery and glass label reports of the Reports menu to
+// their views.
+void registerGlassCommands(FrameServices& frame);
+
+} // namespace reports
