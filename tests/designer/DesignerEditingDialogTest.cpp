@@ -49,13 +49,7 @@ QLineEdit* openEditor(QWidget* list) {
     return found;
 }
 
-int rowOf(const CT9Dlg& dlg, const std::string& property) {
-    const auto& rows = dlg.propertyRows();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].property == property)
-            return static_cast<int>(i);
-    return -1;
-}
+using designerfixture::rowOf;
 
 class DesignerEditingTest : public ::testing::Test {
 protected:

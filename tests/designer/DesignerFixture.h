@@ -70,4 +70,13 @@ inline void libraryDesign(CT9Object& d, std::int32_t width, std::int32_t height,
             d.m_oTransomSegments[*designer::transomSegmentIndex(mullions, transoms, k, c)].on() = 1;
 }
 
+// The designer's list row of that property, -1 when it is not listed.
+template <class Designer> int rowOf(const Designer& dlg, const std::string& property) {
+    const auto& rows = dlg.propertyRows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].property == property)
+            return static_cast<int>(i);
+    return -1;
+}
+
 } // namespace designerfixture

@@ -1,9 +1,12 @@
 #include <cstdlib>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -12,6 +15,7 @@
 #include "designer/canvas/DesignDrawList.h"
 #include "designer/canvas/DesignRenderer.h"
 #include "designer/canvas/DoorPictures.h"
+#include "designer/dialogs/CCashmentCheckDlg.h"
 #include "designer/dialogs/CDoorOrderParameterPage.h"
 #include "designer/dialogs/CDoorOrderSheet.h"
 #include "designer/dialogs/CDoorSelectDlg.h"
@@ -69,6 +73,19 @@ protected:
         system->m_nLockStileThk = 80;
         system->m_nVBarThk = 40;
         return f.docs.m_pSystemDoc->m_oDoorSystemMap.SetAt("1", std::move(system));
+    }
+
+    // A style-1 door with two vertical bars in the one pane.
+    void insertTwoBarDoor() {
+        addDoorSystem();
+        driver.expect("CDoorSelectDlg",
+                      [](ui::CDialog& d) { dynamic_cast<CDoorSelectDlg&>(d).m_pStyleButtons[0]->click(); });
+        driver.expect("CDoorOrderSheet", [](ui::CDialog& d) {
+            choose(sheet(d).m_pParameterPage->m_pSystemCombo, 0);
+            sheet(d).m_pParameterPage->m_pLeftVEdit->setText("2");
+            sheet(d).okButton()->click();
+        });
+        ASSERT_TRUE(doors().insertDoor(0));
     }
 
     designer::DesignerDoors doors() { return designer::DesignerDoors(f.docs, f.lookups, *session, nullptr); }
@@ -288,4 +305,83 @@ TEST_F(DoorDialogsTest, EditToALowThresholdConvertsTheBottomMember) {
                   ->cutEntry()
                   .sideAdjustment(),
               5);
+}
+
+using designerfixture::rowOf;
+
+// The door's bar rows are edited in place in the designer like the other
+// positions; a bar put out of order is refused and the door kept as it was.
+TEST_F(DoorDialogsTest, DoorBarRowsAreEditedInPlaceAndRefusedOutOfOrder) {
+    insertTwoBarDoor();
+    CDoorOrderObject& door = *design.m_oDoorList.Lookup("1");
+    const std::int32_t first = designer::leftLeafBars(door).verticalFromLeft(0);
+    const std::int32_t second = designer::leftLeafBars(door).verticalFromLeft(1);
+    const std::int32_t firstInDoor = designer::leftLeafBars(door).verticalInDoor(0);
+    ASSERT_LT(first + 20, second);
+    driver.expect("CT9Dlg", [&](ui::CDialog& d) {
+        CT9Dlg& dlg = dynamic_cast<CT9Dlg&>(d);
+        const int row = rowOf(dlg, "Dr1 - LeftVB1");
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(dlg.propertyRows()[static_cast<std::size_t>(row)].kind, designer::PropertyKind::Door);
+        EXPECT_LT(row, rowOf(dlg, "Fixed Glass")) << "among the position rows";
+        dlg.OnClickQlist(row);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : dlg.m_pPropertyList->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QString::number(first + 20));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(editor, &enter);
+        QApplication::processEvents();
+        EXPECT_EQ(designer::leftLeafBars(door).verticalFromLeft(0), first + 20);
+        EXPECT_EQ(designer::leftLeafBars(door).verticalInDoor(0), firstInDoor + 20);
+        EXPECT_EQ(dlg.m_pPropertyList->itemText(row, CT9Dlg::kColValue), std::to_string(first + 20));
+        EXPECT_EQ(dlg.m_pPropertyList->firstSelectedRow(), rowOf(dlg, "Dr1 - LeftVB2"))
+            << "editing goes on with the next bar";
+
+        // The second bar left of the first.
+        const auto before = door.m_nBarBlock1;
+        prompter.expectMessage("VBar from Left Error..!!!");
+        dlg.OnEndlabeleditQlist(rowOf(dlg, "Dr1 - LeftVB2"), std::to_string(first));
+        EXPECT_EQ(door.m_nBarBlock1, before);
+        EXPECT_EQ(dlg.m_pPropertyList->itemText(rowOf(dlg, "Dr1 - LeftVB2"), CT9Dlg::kColValue),
+                  std::to_string(second));
+        dlg.m_pOkBtn->click();
+    });
+    COrderObject order;
+    ASSERT_EQ(designer::openDesigner(f.docs, f.lookups, order, design, "1"), ui::IDOK);
+}
+
+// "Door" on a door pane takes the door out: a one-pane design loses its
+// "Low Threshold" button, and a fully cut frame asks for its materials.
+TEST_F(DoorDialogsTest, DoorChoiceOnADoorRemovesIt) {
+    for (const char* cut : {"MLM", "FHLM"}) {
+        design.m_strCutStyle = "MLM";
+        insertTwoBarDoor();
+        design.m_strCutStyle = cut;
+        const bool fullyCut = design.m_strCutStyle == "FHLM";
+        driver.expect("CCashmentCheckDlg", [](ui::CDialog& d) {
+            auto& dlg = dynamic_cast<CCashmentCheckDlg&>(d);
+            dlg.m_pChoices[CCashmentCheckDlg::kDoor]->click();
+            if (dlg.isVisible())
+                dlg.accept();
+        });
+        driver.expect("CT9Dlg", [&](ui::CDialog& d) {
+            CT9Dlg& dlg = dynamic_cast<CT9Dlg&>(d);
+            EXPECT_EQ(dlg.m_pLowThresholdBtn->isEnabled(), !fullyCut) << cut;
+            if (fullyCut)
+                prompter.expectMessage(
+                    "Please manually update the materials that might have changed for door.!!!");
+            const auto p = std::as_const(design).m_oFrozenPanes[0];
+            dlg.OnRButtonDown({(p.left() + p.right()) / 2, (p.top() + p.bottom()) / 2});
+            EXPECT_EQ(design.m_oFrozenPanes[0].paneType(), records::kPanePlain) << cut;
+            EXPECT_TRUE(design.m_oDoorList.empty()) << cut;
+            EXPECT_FALSE(dlg.m_pLowThresholdBtn->isEnabled()) << cut;
+            EXPECT_EQ(rowOf(dlg, "Dr1 - LeftVB1"), -1) << cut;
+            dlg.m_pOkBtn->click();
+        });
+        COrderObject order;
+        ASSERT_EQ(designer::openDesigner(f.docs, f.lookups, order, design, "1"), ui::IDOK) << cut;
+    }
 }

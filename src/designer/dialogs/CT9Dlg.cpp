@@ -27,14 +27,14 @@
 #include "designer/model/DesignPanes.h"
 #include "designer/model/DesignSections.h"
 #include "designer/model/DesignVocabulary.h"
+#include "designer/model/UValueCalculation.h"
 #include "designer/operations/BrickWork.h"
+#include "designer/operations/DoorOperations.h"
 #include "designer/operations/EqualSpacing.h"
 #include "designer/operations/GeorgianBars.h"
 #include "designer/operations/MemberInput.h"
 #include "designer/operations/PaneOperations.h"
 #include "designer/operations/TrickleVents.h"
-#include "designer/model/UValueCalculation.h"
-#include "designer/operations/DoorOperations.h"
 #include "documents/DocumentLookups.h"
 #include "documents/DocumentSet.h"
 #include "platform/text/Ansi.h"
@@ -79,7 +79,6 @@ CT9Dlg::CT9Dlg(DocumentSet& docs, DocumentLookups& lookups, CT9Object& design, Q
     m_pLowThresholdBtn = m_ui->lowThresholdBtn;
     m_pUpdateGlassBtn = m_ui->updateGlassBtn;
     m_pOkBtn = m_ui->okBtn;
-
 
     m_pCanvas->setSource([this] { return drawList(); });
     connect(m_pCanvas, &DesignCanvas::leftPressed, this, &CT9Dlg::OnLButtonDown);
@@ -411,8 +410,6 @@ void CT9Dlg::rebuildPropertyList() {
     m_editRow = -1;
     m_rows = designer::buildPropertyRows(m_design, m_session.size(), m_answerFilter);
     m_pPropertyList->removeAllRows();
-    for (const designer::DoorRow& door : designer::doorPropertyRows(m_design))
-        m_rows.push_back({door.value, door.label, designer::PropertyKind::Other, {}});
     for (const designer::PropertyRow& r : m_rows)
         m_pPropertyList->insertRow(m_pPropertyList->rowCount(), {r.value, r.property});
 }

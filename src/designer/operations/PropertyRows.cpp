@@ -8,6 +8,7 @@
 #include "designer/model/DesignSections.h"
 #include "designer/model/DesignSession.h"
 #include "designer/model/DesignVocabulary.h"
+#include "designer/operations/DoorOperations.h"
 #include "platform/text/Format.h"
 #include "records/CMatInLenQObject.h"
 #include "records/CMatInPieceQObject.h"
@@ -75,7 +76,8 @@ const char* answerFilterText(AnswerFilter filter) {
     return "Display Not Required";
 }
 
-std::vector<PropertyRow> buildPropertyRows(const CT9Object& design, EffectiveSize size, AnswerFilter filter) {
+std::vector<PropertyRow> buildPropertyRows(CT9Object& writable, EffectiveSize size, AnswerFilter filter) {
+    const CT9Object& design = writable;
     std::vector<PropertyRow> rows;
     const bool geometry = filter != AnswerFilter::OnlyNotRequired;
     const auto row = [&](std::string value, std::string property, PropertyKind kind, std::string key = {}) {
@@ -126,6 +128,8 @@ std::vector<PropertyRow> buildPropertyRows(const CT9Object& design, EffectiveSiz
                                       p.paneType() == records::kPaneVentRebateChangerDummy))
                 dummies(p, "V", PropertyKind::VentDummy);
         }
+        for (const DoorRow& door : doorPropertyRows(writable))
+            row(door.value, door.label, PropertyKind::Door);
         for (std::size_t i = 0; i < n; ++i) {
             const ConstPane p = design.m_oFrozenPanes[i];
             if (p.ventFlag() != 1 && p.paneType() == records::kPaneDummyCasementDummy)
@@ -271,6 +275,12 @@ PropertyEditResult applyPropertyEdit(DesignSession& session, std::string_view pr
         result.changed = true;
         break;
     }
+    case PropertyKind::Door:
+        if (const auto refused = editDoorRow(design, std::string(property), *value)) {
+            result.message = *refused;
+            result.changed = refused->empty();
+        }
+        break;
     default:
         break;
     }

@@ -52,7 +52,8 @@ AnswerFilter nextAnswerFilter(AnswerFilter filter);
 // "Hidden Not Required", "Display All", "Display Not Required".
 const char* answerFilterText(AnswerFilter filter);
 
-std::vector<PropertyRow> buildPropertyRows(const CT9Object& design, EffectiveSize size, AnswerFilter filter);
+// The door rows read the bars through the door records' writable views.
+std::vector<PropertyRow> buildPropertyRows(CT9Object& design, EffectiveSize size, AnswerFilter filter);
 
 // Position rows and "Additional Labour" are edited in place.
 bool isPositionKind(PropertyKind kind);
@@ -79,8 +80,8 @@ struct PropertyEditResult {
 };
 inline constexpr const char* kRemoveBrickworkFirst = "Please remove the Brickwork before proceeding";
 
-// Ends an in-place edit of the row `property` with `text`. Door rows are
-// left to the door code (unchanged, no message).
+// Ends an in-place edit of the row `property` with `text`. A refused door
+// bar edit leaves the door as it was and gives its message.
 PropertyEditResult applyPropertyEdit(DesignSession& session, std::string_view property,
                                      std::string_view text);
 
