@@ -7,6 +7,7 @@
 #include "orders/RegisterOrderCommands.h"
 #include "platform/text/Text.h"
 #include "reports/glass/RegisterCustTypeCommand.h"
+#include "reports/glass/RegisterUValueCommands.h"
 #include "reports/production/RegisterProductionCommands.h"
 #include "reports/quotation/RegisterQuotationCommands.h"
 #include "reports/sales/RegisterSalesCommands.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
         reports::registerQuotationCommands(frame);
         reports::registerSalesCommands(frame);
         reports::registerProductionCommands(frame);
+        reports::registerUValueCommands(frame);
     };
     if (!app.InitInstance(QApplication::arguments(), {}, registerCommands))
         return 0;
