@@ -158,9 +158,9 @@ TEST_F(UValueReportsTest, TablesGatherJunctionsAndGlassesAndPrint) {
     EXPECT_NEAR(two.uWindow(), 9.814105 / 1.92155, 1e-9);
 
     const std::string text = printed(*view, "uvalue");
-    for (const char* e :
-         {"G4 - Float", "0.49950", "5.25442", "TOTAL", "1.92155", "9.81410", "5.10739", "UWindow",
-          "Company Name : Glaze Co     Tel No. : 0123", "Customer : Ann Fitter", "Order No : 7"})
+    for (const char* e : {"G4 - Float", "0.49950", "5.25442", "TOTAL", "1.92155", "9.81410", "5.10739",
+                          "UWindow", "W/(m\u00b2-K)", "Company Name : Glaze Co     Tel No. : 0123",
+                          "Customer : Ann Fitter", "Order No : 7"})
         EXPECT_NE(text.find(e), std::string::npos) << e;
     EXPECT_EQ(text.find("UVEnd"), std::string::npos);
     EXPECT_EQ(text.find("WOPIC"), std::string::npos);

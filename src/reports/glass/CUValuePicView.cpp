@@ -8,6 +8,7 @@
 #include "documents/DocumentSet.h"
 #include "platform/bitmap/BitmapFiles.h"
 #include "platform/files/Files.h"
+#include "platform/text/Ansi.h"
 #include "platform/text/Format.h"
 
 namespace reports {
@@ -64,7 +65,7 @@ QImage CUValuePicView::rowPicture(const stUValueStruct& row) const {
     const int x = pw + 6;
     for (std::size_t i = 0; i < lines.size(); ++i)
         painter.drawText(QRect(x, static_cast<int>(i) * 12, cell.width() - x, 12),
-                         Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(lines[i]));
+                         Qt::AlignLeft | Qt::AlignTop, platform::fromAnsi(lines[i]));
     painter.end();
     return cell;
 }
@@ -80,7 +81,7 @@ void CUValuePicView::writeTable(const CT9Object& /*design*/, const UValueTable& 
     }
     row({"TOTAL", "", number(table.totalHeatLoss), number(table.totalArea)});
     row({""});
-    row({"UWindow - W/(m\u00b2-K)", "", "", number(table.uWindow())});
+    row({"UWindow - W/(m\xb2-K)", "", "", number(table.uWindow())});
 }
 
 } // namespace reports

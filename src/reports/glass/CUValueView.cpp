@@ -64,7 +64,7 @@ void CUValueView::writeTable(const CT9Object& /*design*/, const UValueTable& tab
     row({"TOTAL", number(table.totalArea), "", "", "", number(table.totalHeatLoss)});
     row({""});
     row({""});
-    row({"", "", "", "UWindow", "W/(m\u00b2-K)", number(table.uWindow())});
+    row({"", "", "", "UWindow", "W/(m\xb2-K)", number(table.uWindow())});
 }
 
 void CUValueView::fillReport(COrderObject& order) {
