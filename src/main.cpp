@@ -7,6 +7,7 @@
 #include "orders/RegisterOrderCommands.h"
 #include "platform/text/Text.h"
 #include "reports/glass/RegisterCustTypeCommand.h"
+#include "reports/glass/RegisterUValueCommands.h"
 #include "reports/production/RegisterProductionCommands.h"
 #include "reports/glass/RegisterGlassCommands.h"
 #include "reports/quotation/RegisterQuotationCommands.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
         reports::registerSalesCommands(frame);
         reports::registerProductionCommands(frame);
         reports::registerGlassCommands(frame);
+        reports::registerUValueCommands(frame);
     };
     if (!app.InitInstance(QApplication::arguments(), {}, registerCommands))
         return 0;

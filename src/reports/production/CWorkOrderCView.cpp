@@ -335,14 +335,8 @@ void CWorkOrderCView::fillReport(COrderObject& order) {
 
 PageTable CWorkOrderCView::buildPageTable() {
     const QTextDocument& doc = *document();
-    // A table row is one line however many cells it has.
-    std::vector<TextLine> lines;
-    for (const TextLine& line : textLines(doc))
-        if (lines.empty() || line.y != lines.back().y)
-            lines.push_back(line);
-    std::vector<int> starts;
-    for (const TextLine& line : lines)
-        starts.push_back(line.position);
+    const std::vector<TextLine> lines = RowLines(doc);
+    const std::vector<int> starts = LineStarts(lines);
     std::vector<WorkOrderItemLines> items;
     for (const ItemEnd& end : m_itemEnds) {
         const auto at = std::lower_bound(starts.begin(), starts.end(), end.position);

@@ -4,6 +4,21 @@
 
 namespace reports {
 
+std::vector<TextLine> RowLines(const QTextDocument& document) {
+    std::vector<TextLine> lines;
+    for (const TextLine& line : textLines(document))
+        if (lines.empty() || line.y != lines.back().y)
+            lines.push_back(line);
+    return lines;
+}
+
+std::vector<int> LineStarts(const std::vector<TextLine>& lines) {
+    std::vector<int> starts;
+    for (const TextLine& line : lines)
+        starts.push_back(line.position);
+    return starts;
+}
+
 PageTable PagesByLineCounts(const std::vector<int>& linePositions, int textLength,
                             const std::vector<WorkOrderItemLines>& items) {
     const int lines = static_cast<int>(linePositions.size());

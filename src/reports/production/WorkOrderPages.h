@@ -27,4 +27,10 @@ PageTable PagesByLineCounts(const std::vector<int>& linePositions, int textLengt
 PageTable SplitTallPages(const PageTable& pages, const std::vector<TextLine>& lines, double bottom,
                          double height);
 
+// The text's lines as these page tables count them: a table row is one line
+// however many cells it has.
+std::vector<TextLine> RowLines(const QTextDocument& document);
+// Where each line starts.
+std::vector<int> LineStarts(const std::vector<TextLine>& lines);
+
 } // namespace reports

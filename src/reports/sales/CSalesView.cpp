@@ -320,13 +320,17 @@ QImage CSalesView::itemPicture(const stIndvPriceStruct& r) const {
 }
 
 QImage CSalesView::CopyLineAndReplace(const stIndvPriceStruct& r, const QImage& picture) const {
+    return pictureCell(r, picture, productCellWidth());
+}
+
+QImage CSalesView::pictureCell(const stIndvPriceStruct& r, const QImage& picture, double cellWidth) {
     const bool window = r.productKind == 0;
     // A missing work-order picture leaves room for the text all the same.
     const QImage source = picture.isNull() ? QImage(403, 403, QImage::Format_RGB32) : picture;
     const double scale = window ? 1.0 / 6.0 : 0.5;
     const int pw = std::max(1, static_cast<int>(source.width() * scale));
     const int ph = std::max(1, static_cast<int>(source.height() * scale));
-    const int width = window ? source.width() / 2 : static_cast<int>(source.width() * productCellWidth());
+    const int width = window ? source.width() / 2 : static_cast<int>(source.width() * cellWidth);
     // Seven lines of 12 pixels always fit.
     const int height = std::max(ph, 86);
     QImage cell(std::max(width, pw + 200), height, QImage::Format_RGB32);

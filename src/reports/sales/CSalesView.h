@@ -68,6 +68,9 @@ public:
     // The picture cell of an item: its picture reduced, its text lines on
     // the right.
     QImage CopyLineAndReplace(const stIndvPriceStruct& record, const QImage& picture) const;
+    // The same for a report without a sales view of its own; a product
+    // picture takes `cellWidth` times its own width.
+    static QImage pictureCell(const stIndvPriceStruct& record, const QImage& picture, double cellWidth);
 
 protected:
     CSalesView(FrameServices& frame, ReportSettings settings, QWidget* parent);
