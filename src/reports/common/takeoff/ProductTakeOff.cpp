@@ -7,6 +7,7 @@
 #include "kernel/Kernel.h"
 #include "kernel/Lookups.h"
 #include "kernel/StyleRow.h"
+#include "platform/text/Format.h"
 #include "records/CFoldingDoorOrderObject.h"
 #include "records/CFoldingDoorSystemObject.h"
 #include "records/CLenAdjRuleCatgObject.h"
@@ -154,6 +155,15 @@ void ProductTakeOff::outerQuestions(const platform::StringMap& answers, double w
     }
 }
 
+void ProductTakeOff::outerRows(double width, double sideLength) {
+    m_sink.componentRow("Outer Top / Bottom", platform::Format("2 * %.0f", width));
+    m_sink.componentRow("Outer Left / Right", platform::Format("2 * %.0f", sideLength));
+}
+
+void ProductTakeOff::paneGlassRow(double width, double height, const std::string& glass) {
+    m_sink.componentRow("Panel Glass ", platform::Format("%.0f * %.0f  :  %s", width, height, glass.c_str()));
+}
+
 // ---- folding doors ----------------------------------------------------------------
 
 bool ProductTakeOff::CalculateFoldingDoor(const CFoldingDoorOrderObject& item) {
@@ -173,6 +183,12 @@ bool ProductTakeOff::CalculateFoldingDoor(const CFoldingDoorOrderObject& item) {
 
     // Outer frame.
     const auto& out = s.m_oFDoorOutSysPage;
+    if (m_ctx.options.fdMidRail && item.m_strMidRail == "Yes") {
+        const double fromFrame = H1 - item.m_dMidRailFromBottom;
+        m_sink.componentRow("Mid Rail",
+                            platform::Format("from Top of Frame = %.0f :  from Top of Stile = %.0f", fromFrame,
+                                             fromFrame - out.m_TopWidthThk + s.m_dTopOverlap));
+    }
     double sh = H;
     if (item.m_strOuterCutting == "Square")
         sh = H - out.m_TopWidthThk - out.m_BottomWidthThk + s.m_dHeightCutTopAdj + s.m_dHeightCutBtmAdj;
@@ -183,6 +199,9 @@ bool ProductTakeOff::CalculateFoldingDoor(const CFoldingDoorOrderObject& item) {
     addList(out.m_oInLenWBtmList, W, q);
     addList(out.m_oInLenHList, sh, 2 * q);
     addPieceList(out.m_oInPieceWList, q);
+    m_sink.componentRow(" ", {});
+    m_sink.componentRow("Outer Cut Style", item.m_strOuterCutting);
+    outerRows(W, sh);
     m_sink.addLabour("FD Outer", s.m_dOuterLabour, q, "Box");
     if (item.m_dAddLabour > 0.0)
         m_sink.addLabour("FD Additional Labour", item.m_dAddLabour, q, "Qty");
@@ -195,26 +214,41 @@ bool ProductTakeOff::CalculateFoldingDoor(const CFoldingDoorOrderObject& item) {
     const double topGh = k.GetFDGlassTopHeight(H1 - item.m_dMidRailFromBottom, s);
     const double bottomGh = k.GetFDGlassBottomHeight(item.m_dMidRailFromBottom, s);
     const std::string glass = CodeOf(item.m_strDoorGlass);
+    const auto glassRow = [&](const char* label, double height) {
+        m_sink.componentRow(
+            label, platform::Format("%d * %.0f * %.0f  :  %s", n, gw, height, item.m_strDoorGlass.c_str()));
+    };
+    m_sink.componentRow(" ", {});
     if (midRail) {
         m_sink.addGlass(glass, gw, topGh, n * q, item.m_strStyleCode, 0.3);
         m_sink.addGlass(glass, gw, bottomGh, n * q, item.m_strStyleCode, 0.3);
+        glassRow("Top Panel Glass", topGh);
+        glassRow("Bottom Panel Glass", bottomGh);
     } else {
         m_sink.addGlass(glass, gw, gh, n * q, item.m_strStyleCode, 0.3);
+        glassRow("Panel Glass", gh);
     }
+    m_sink.componentRow(" ", {});
 
     // Panels.
     for (std::int32_t i = 1; i <= n; ++i) {
         std::string left;
         std::string right;
         const double ph = k.GetFDPanelHeight(gh, s);
+        double mw = 0.0;
         if (midRail) {
             std::string l2;
             std::string r2;
-            const double mw = k.GetFDMidRailWidth(item.m_strStyleCode, i, gw, s, l2, r2);
+            mw = k.GetFDMidRailWidth(item.m_strStyleCode, i, gw, s, l2, r2);
             k.AddFDMidRailMaterial(mw, q, s, *m_sink.orderCutMap(), m_sink.orderPieceMap(), colour,
                                    &m_sink.itemCutMap(), &m_sink.itemPieceMap(), problems);
         }
         const double pw = k.GetFDPanelWidth(item.m_strStyleCode, i, gw, s, left, right);
+        std::string panel = platform::Format("%d * %.0f   :   %s - %s", static_cast<std::int32_t>(pw), ph,
+                                             left.c_str(), right.c_str());
+        if (midRail)
+            panel += platform::Format("  :  MidRail : %d", static_cast<std::int32_t>(mw));
+        m_sink.componentRow(platform::Format("Panel %d", i), panel);
         k.AddFDPanelMaterial(pw, ph, q, left, right, s, &item, *m_sink.orderCutMap(), m_sink.orderPieceMap(),
                              colour, &m_sink.itemCutMap(), &m_sink.itemPieceMap(), problems);
         m_sink.addLabour("FD Panel", s.m_dPanelLabour, q, "Box");
@@ -286,6 +320,8 @@ bool ProductTakeOff::CalculateSecGlz(const CSecGlzOrderObject& item) {
     addList(out.m_oInLenWBtmList, W, q);
     addList(out.m_oInLenHList, H1, 2 * q);
     addPieceList(out.m_oInPieceWList, q);
+    m_sink.componentRow(" ", {});
+    outerRows(W, H1);
     m_sink.addLabour("SG Outer", s.m_dOuterLabour, q, "Box");
     if (item.m_dAddLabour > 0.0)
         m_sink.addLabour("SG Additional Labour", item.m_dAddLabour, q, "Qty");
@@ -295,19 +331,25 @@ bool ProductTakeOff::CalculateSecGlz(const CSecGlzOrderObject& item) {
     const double gh = k.GetSGGlassHeight(H1, s);
     const std::string glass = CodeOf(item.m_strDoorGlass);
     const double glassWeight = m_ctx.lookups.GetMaterialWeight(glass);
+    m_sink.componentRow(" ", {});
     for (std::int32_t i = 1; i <= n; ++i) {
         m_sink.addGlass(glass, item.m_dPaneWidth[static_cast<std::size_t>(i)], gh, q, item.m_strStyleCode,
                         0.3);
+        paneGlassRow(item.m_dPaneWidth[static_cast<std::size_t>(i)], gh, item.m_strDoorGlass);
         k.CalculateSGGlassRule(item, glass, s.m_strGlassRule, colour, gw, gh, q, m_sink.orderCutMap(),
                                m_sink.orderPieceMap(), problems, &m_sink.itemCutMap(),
                                &m_sink.itemPieceMap());
     }
+    m_sink.componentRow(" ", {});
     const double ph = k.GetSGPanelHeight(gh, s);
     for (std::int32_t i = 1; i <= n; ++i) {
         std::string left;
         std::string right;
         const double pw = k.GetSGPanelWidth(item.m_strStyleCode, i,
                                             item.m_dPaneWidth[static_cast<std::size_t>(i)], s, left, right);
+        m_sink.componentRow(
+            platform::Format("Panel %d", i),
+            platform::Format("%.0f * %.0f   :   %s - %s", pw, ph, left.c_str(), right.c_str()));
         k.AddSGPanelMaterial(pw, ph, q, left, right, s, &item, *m_sink.orderCutMap(), m_sink.orderPieceMap(),
                              colour, &m_sink.itemCutMap(), &m_sink.itemPieceMap(), problems);
         m_sink.addLabour("SG Panel", s.m_dPanelLabour, q, "Box");
@@ -354,6 +396,8 @@ bool ProductTakeOff::CalculatePatio(const CPatioOrderObject& item) {
     addList(out.m_oInLenWBtmList, W, q);
     addList(out.m_oInLenHList, H1, 2 * q);
     addPieceList(out.m_oInPieceWList, q);
+    m_sink.componentRow(" ", {});
+    outerRows(W, H1);
     m_sink.addLabour("P Outer", s.m_dOuterLabour, q, "Box");
     if (item.m_dAddLabour > 0.0)
         m_sink.addLabour("P Additional Labour", item.m_dAddLabour, q, "Qty");
@@ -369,12 +413,15 @@ bool ProductTakeOff::CalculatePatio(const CPatioOrderObject& item) {
     const double ghFixed = m_ctx.options.patioFixedGlassHeight ? k.GetPGlassHeightFixed(H1, s) : gh;
     const std::string glass = CodeOf(item.m_strDoorGlass);
     const double glassWeight = m_ctx.lookups.GetMaterialWeight(glass);
+    m_sink.componentRow(" ", {});
     for (std::int32_t i = 1; i <= n; ++i) {
         const double h = letter(i) == "F" ? ghFixed : gh;
         m_sink.addGlass(glass, item.m_dPaneWidth[static_cast<std::size_t>(i)], h, q, style, 0.3);
+        paneGlassRow(item.m_dPaneWidth[static_cast<std::size_t>(i)], h, item.m_strDoorGlass);
         k.CalculatePGlassRule(glass, s.m_strGlassRule, colour, gw, h, q, m_sink.orderCutMap(),
                               m_sink.orderPieceMap(), problems, &m_sink.itemCutMap(), &m_sink.itemPieceMap());
     }
+    m_sink.componentRow(" ", {});
     for (std::int32_t i = 1; i <= n; ++i) {
         const std::string kind = letter(i);
         const double ph = k.GetPPanelHeight(kind, kind == "F" ? ghFixed : gh, s);
@@ -446,6 +493,8 @@ bool ProductTakeOff::CalculateVerSldr(const CVerSldrOrderObject& item, std::int3
         addList(out.m_oInLenWBtmList, W, q);
         addList(out.m_oInLenHList, H1 + s.m_dHeightCutTopAdj + s.m_dHeightCutBtmAdj, 2 * q);
         addPieceList(out.m_oInPieceWList, q);
+        m_sink.componentRow("Outer", platform::Format("Top / Bottom : 2 * %.0f,   Left / Right : 2 * %.0f", W,
+                                                      H1 + s.m_dHeightCutTopAdj + s.m_dHeightCutBtmAdj));
         m_sink.addLabour("VS Outer", s.m_dOuterLabour, q, "Box");
         if (item.m_dAddLabour > 0.0)
             m_sink.addLabour("VS Additional Labour", item.m_dAddLabour, q, "Qty");
@@ -461,6 +510,11 @@ bool ProductTakeOff::CalculateVerSldr(const CVerSldrOrderObject& item, std::int3
     if (prints("Glass")) {
         m_sink.addGlass(glass, tgw, tgh, q, item.m_strStyleCode, 0.3);
         m_sink.addGlass(glass, bgw, bgh, q, item.m_strStyleCode, 0.3);
+        m_sink.componentRow(" ", {});
+        m_sink.componentRow("Top Vent Glass",
+                            platform::Format("%.0f * %.0f  :  %s", tgw, tgh, item.m_strGlass.c_str()));
+        m_sink.componentRow("Bottom Vent Glass",
+                            platform::Format("%.0f * %.0f  :  %s", bgw, bgh, item.m_strGlass.c_str()));
         k.CalculateVSGlassRule(item, glass, s.m_strGlassRule, colour, tgw, tgh, q, m_sink.orderCutMap(),
                                m_sink.orderPieceMap(), problems, &m_sink.itemCutMap(),
                                &m_sink.itemPieceMap());
@@ -473,6 +527,9 @@ bool ProductTakeOff::CalculateVerSldr(const CVerSldrOrderObject& item, std::int3
     const double bpw = k.GetVSPanelWidth("Bottom", bgw, s);
     const double bph = k.GetVSPanelHeight("Bottom", bgh, s);
     if (prints("Vent Panel")) {
+        m_sink.componentRow(" ", {});
+        m_sink.componentRow("Panel", platform::Format("Top Panel %.0f * %.0f,  Bottom Panel %.0f * %.0f", tpw,
+                                                      tph, bpw, bph));
         k.AddVSPanelMaterial("Top", tpw, tph, q, s, &item, *m_sink.orderCutMap(), m_sink.orderPieceMap(),
                              colour, &m_sink.itemCutMap(), &m_sink.itemPieceMap(), problems);
         m_sink.addLabour("VS Panel", s.m_dPanelLabour, q, "Box");
@@ -533,6 +590,10 @@ void ProductTakeOff::CalculateVSBalance(const CVerSldrOrderObject& item, const C
     };
     for (const Sash& sash : sashes) {
         const std::string text = k.GetVSBalanceMat(sash.name, s.m_strBalanceRule, sash.height, sash.weight);
+        m_sink.componentRow(std::string("Balance ") + sash.name + " Panel",
+                            platform::Format("%s - %.0f mm (%0.0f inch) - %.1f kg",
+                                             text.empty() ? "No Rule" : text.c_str(), sash.height,
+                                             sash.height / 25.4, sash.weight));
         if (text.empty()) {
             char buf[512];
             std::snprintf(buf, sizeof buf, "\nWin No: %d, Win Ref: %s, %s: %.0f mm, %s Weight: %.1f kg",

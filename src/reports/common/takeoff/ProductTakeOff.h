@@ -39,6 +39,10 @@ private:
     using MaterialList = platform::RecordMap<COrderMaterialObject>;
     using RuleList = platform::RecordMap<CMatRuleObject>;
 
+    // The work order's rows of a slider's or folding door's frame and of
+    // one pane's glass.
+    void outerRows(double width, double sideLength);
+    void paneGlassRow(double width, double height, const std::string& glass);
     void addList(const MaterialList& list, double length, std::int32_t count);
     void addPieceList(const MaterialList& list, double times);
     void addCill(std::int32_t cill, const std::string& material, double length, const std::string& prefix,
