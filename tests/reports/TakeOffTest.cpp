@@ -212,6 +212,13 @@ TEST(WindowTakeOff, BreakHeightsSplitAndRestart) {
     EXPECT_EQ(WindowTakeOff::SplitByBreakHeights(2000, zero, 5, 5), (std::vector<double>{795, 1195}));
 }
 
+static std::vector<std::string> rowOf(const reports::WorkOrderAccumulators& acc, const std::string& label) {
+    for (const auto& row : acc.rows())
+        if (row.label == label)
+            return row.entries;
+    return {};
+}
+
 TEST(WindowTakeOff, DummyMembersLayOutGlassCells) {
     World w;
     auto& s = w.windowSystem();
@@ -234,7 +241,7 @@ TEST(WindowTakeOff, DummyMembersLayOutGlassCells) {
     vent.ventDummyMullionPos(2) = 385;
     vent.ventDummyTransomPos(0) = 320;
     vent.ventDummyTransomPos(1) = 620;
-    PricedAccumulators acc(w.lookups);
+    reports::WorkOrderAccumulators acc(w.lookups);
     takeOff(w, *design, acc);
     // Columns: 145 - 25 - 35 = 85, 120 - 70 = 50, 50, 480 - (385 - 25) - 35 = 85.
     // Rows: 320 - 20 - 15 = 285, 300 - 30 = 270, 880 - (620 - 20) - 15 = 265.
@@ -249,6 +256,13 @@ TEST(WindowTakeOff, DummyMembersLayOutGlassCells) {
     ASSERT_EQ(panes.size(), 13u);
     EXPECT_EQ(panes[1], (Pane{91, 289, 1, "VG1(a)"}));
     EXPECT_EQ(panes[12], (Pane{91, 269, 1, "VG1(l)"}));
+    // The work order's rows: the positions, then the pieces per column.
+    EXPECT_EQ(rowOf(acc, "Dummy Mullion"), (std::vector<std::string>{"WFL V1 : dm1 = 145", "dm2 = 265",
+                                                                     "dm3 = 385", "V1 - dm = 3 * 892"}));
+    EXPECT_EQ(rowOf(acc, "Dummy Transome"),
+              (std::vector<std::string>{"Drop V1 : dt1 = 320", "dt2 = 620", "V1 - dt (Column 1) = 2 * 93",
+                                        "V1 - dt (Column 2) = 2 * 58", "V1 - dt (Column 3) = 2 * 58",
+                                        "V1 - dt (Column 4) = 2 * 93"}));
 }
 
 TEST(DoorTakeOff, DoubleDoorMembersBarsAndCells) {
@@ -292,13 +306,6 @@ TEST(DoorTakeOff, DoorRowsFilterItsMembersButNotItsLabour) {
     EXPECT_TRUE(cutsOf(acc, "LSW").empty());
     EXPECT_EQ(acc.m_glass.Lookup("GL4"), nullptr);
     EXPECT_NE(acc.m_labour.Lookup("Door"), nullptr);
-}
-
-static std::vector<std::string> rowOf(const reports::WorkOrderAccumulators& acc, const std::string& label) {
-    for (const auto& row : acc.rows())
-        if (row.label == label)
-            return row.entries;
-    return {};
 }
 
 TEST(WindowTakeOff, WorkOrderRowsOfRebateChangersDummyVentsAndAddOns) {

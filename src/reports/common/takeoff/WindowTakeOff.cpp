@@ -412,7 +412,17 @@ void WindowTakeOff::CalculateDm() {
         const auto m = static_cast<std::int32_t>(clampCount(p.dummyMullionCount()));
         if (m < 1)
             continue;
-        addList(s.m_oInLenList_MulPage, p.glassHeight() + 2.0 * s.m_dMulDummyInsert, m * m_q);
+        const double length = p.glassHeight() + 2.0 * s.m_dMulDummyInsert;
+        const std::string pane = platform::Format(
+            "%s%d", p.paneType() == records::kPaneDummyCasementDummy ? "DV" : "V", p.paneNumber());
+        for (std::int32_t k = 0; k < m; ++k)
+            m_sink.componentEntry("Dummy Mullion",
+                                  platform::Format("%s%d = %d",
+                                                   k == 0 ? ("WFL " + pane + " : dm").c_str() : "dm", k + 1,
+                                                   p.ventDummyMullionPos(static_cast<std::size_t>(k))));
+        m_sink.componentEntry("Dummy Mullion", platform::Format("%s - dm = %d * %d", pane.c_str(), m,
+                                                                static_cast<std::int32_t>(length)));
+        addList(s.m_oInLenList_MulPage, length, m * m_q);
     }
 }
 
@@ -441,7 +451,27 @@ void WindowTakeOff::CalculateDt() {
         const auto n = static_cast<std::int32_t>(clampCount(p.dummyTransomCount()));
         if (n < 1)
             continue;
-        for (double segment : dummyTransomSegments(i)) {
+        // Drops of the dummy casements' own transoms are written apart.
+        const bool vent = p.paneType() != records::kPaneDummyCasementDummy;
+        const std::vector<double> segments = dummyTransomSegments(i);
+        if (vent) {
+            for (std::int32_t k = 0; k < n; ++k)
+                m_sink.componentEntry(
+                    "Dummy Transome",
+                    platform::Format("%sdt%d = %d",
+                                     k == 0 ? platform::Format("Drop V%d : ", p.paneNumber()).c_str() : "",
+                                     k + 1, p.ventDummyTransomPos(static_cast<std::size_t>(k))));
+            for (std::size_t c = 0; c < segments.size(); ++c) {
+                const double length = segments[c] + 2.0 * s.m_dTrnDummyInsert;
+                m_sink.componentEntry(
+                    "Dummy Transome",
+                    segments.size() == 1
+                        ? platform::Format("V%d - dt = %d * %.0f", p.paneNumber(), n, length)
+                        : platform::Format("V%d - dt (Column %d) = %d * %.0f", p.paneNumber(),
+                                           static_cast<int>(c + 1), n, length));
+            }
+        }
+        for (double segment : segments) {
             m_sink.addLabour("Transome", s.m_dTrnLabour, n * m_q, "Length");
             addList(s.m_oInLenList_TrnPage, segment + 2.0 * s.m_dTrnDummyInsert, n * m_q);
         }
