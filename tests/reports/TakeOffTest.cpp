@@ -593,6 +593,8 @@ TEST(ProductTakeOff, VerticalSliderOuterAndSashes) {
     EXPECT_NE(acc.m_problems.find(" No Balance Rules Applicable for Bottom Vent."), std::string::npos);
 }
 
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
 static std::vector<std::pair<std::string, std::string>> rowsOf(const reports::WorkOrderAccumulators& acc) {
     std::vector<std::pair<std::string, std::string>> out;
     for (const auto& row : acc.rows())
@@ -601,7 +603,6 @@ static std::vector<std::pair<std::string, std::string>> rowsOf(const reports::Wo
 }
 
 TEST(ProductTakeOff, WorkOrderRowsOfSlidersAndFoldingDoors) {
-    using Rows = std::vector<std::pair<std::string, std::string>>;
     ProductWorld w;
     const reports::TakeOffContext ctx = w.context();
     {
@@ -698,6 +699,46 @@ TEST(ProductTakeOff, WorkOrderRowsOfSlidersAndFoldingDoors) {
         EXPECT_EQ(rows[9].first, "Panel 1");
         EXPECT_NE(rows[9].second.find("  :  MidRail : "), std::string::npos);
     }
+}
+
+TEST(ProductTakeOff, WorkOrderRowsOfAnsweredQuestions) {
+    ProductWorld w;
+    CPatioSystemObject& s = *w.systems.m_oPatioSystemMap.Lookup("1");
+    addRow(s.m_oPatioReportSysPage.m_oReportList, "Lock", "Y");
+    s.m_oPatioReportSysPage.m_oReportList.Lookup("1")->m_strWorkOrder = "N";
+    CPatioOrderObject item;
+    item.m_strSystem = "P";
+    item.m_strStyleCode = "2-SF";
+    item.m_nWidth = 2000;
+    item.m_nHeight = 2100;
+    item.m_strDoorGlass = "GL4 - float";
+    item.m_dPaneWidth[1] = 900;
+    item.m_dPaneWidth[2] = 900;
+    item.m_strHandleColour = "Gold";
+    item.m_oVentAnsList.SetAt("Handle Type", "  Lever  ");
+    item.m_oVentAnsList.SetAt("Lock", "Hook");
+    item.m_oOuterAnsList.SetAt("Sill Horn", "Not Required");
+    auto keeps = std::make_unique<CMatInPieceQObject>();
+    keeps->m_strQuestion = "Keeps";
+    keeps->m_strAnswers = "KP - keep";
+    keeps->m_nRequired = 1;
+    keeps->m_nQuantity = 3;
+    item.m_oInPieceQuestList.SetAt("1", std::move(keeps));
+    w.lookups.add("KP", 1);
+    TakeOffOptions options;
+    options.report = reports::PrintReport::WorkOrder;
+    reports::WorkOrderAccumulators acc(w.lookups);
+    w.begin(acc, item);
+    const reports::TakeOffContext ctx = w.context(options);
+    ASSERT_TRUE(reports::ProductTakeOff(ctx, acc).CalculatePatio(item));
+    // The lock is held back by its row, the horn is not required; the
+    // pieces follow a spacer row.
+    const auto rows = rowsOf(acc);
+    const auto at = std::find(rows.begin(), rows.end(),
+                              std::pair<std::string, std::string>{"Handle Type", "Gold - Lever"});
+    ASSERT_NE(at, rows.end());
+    EXPECT_EQ(Rows(at, rows.end()),
+              (Rows{{"Handle Type", "Gold - Lever"}, {" ", ""}, {"Keeps", "3 * KP - KP desc"}}));
 }
 
 TEST(ProductTakeOff, SashWeightsGoUpToTheHalfKilogram) {

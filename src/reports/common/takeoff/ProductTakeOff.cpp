@@ -21,6 +21,7 @@
 #include "records/CSystemDoc.h"
 #include "records/CVerSldrOrderObject.h"
 #include "records/CVerSldrSystemObject.h"
+#include "reports/common/PrintFilters.h"
 #include "reports/common/pricing/PriceFormulas.h"
 #include "reports/common/takeoff/RuleMatching.h"
 #include "reports/common/takeoff/TakeOffSink.h"
@@ -103,20 +104,61 @@ void ProductTakeOff::addQuestions(const Item& item, double width, double height,
         const double adj = adjust ? question.m_dAdjustment : 0.0;
         const std::int32_t widths = (question.m_nTop != 0) + (question.m_nBottom != 0);
         const std::int32_t heights = (question.m_nLeft != 0) + (question.m_nRight != 0);
-        for (std::int32_t k = 0; k < widths; ++k)
+        const std::string description = descriptionOf(code);
+        const auto entry = [&](double length) {
+            m_sink.componentEntry(question.m_strQuestion,
+                                  platform::Format("%.0f * %s", length, description.c_str()));
+        };
+        for (std::int32_t k = 0; k < widths; ++k) {
+            entry(width + adj);
             m_sink.addLength(code, width + adj, q);
-        for (std::int32_t k = 0; k < heights; ++k)
+        }
+        for (std::int32_t k = 0; k < heights; ++k) {
+            entry(height + adj);
             m_sink.addLength(code, height + adj, q);
-        if (question.m_nSize > 0 && question.m_nQuantity > 0)
+        }
+        if (question.m_nSize > 0 && question.m_nQuantity > 0) {
+            m_sink.componentEntry(question.m_strQuestion,
+                                  platform::Format("%d * %d * %s", question.m_nQuantity, question.m_nSize,
+                                                   description.c_str()));
             m_sink.addLength(code, question.m_nSize, question.m_nQuantity * q);
+        }
     }
+    bool spaced = false;
     for (const auto& e : item.m_oInPieceQuestList) {
         const CMatInPieceQObject& question = *e.value;
         if (question.m_nRequired != 1 || question.m_strAnswers.empty() ||
             question.m_strAnswers == "Not Required")
             continue;
-        m_sink.addPieces(CodeOf(question.m_strAnswers), static_cast<double>(question.m_nQuantity) * q,
-                         question.m_strQuestion);
+        const std::string code = CodeOf(question.m_strAnswers);
+        if (!spaced)
+            m_sink.componentRow(" ", {});
+        spaced = true;
+        m_sink.componentRow(question.m_strQuestion,
+                            platform::Format("%d * %s - %s", question.m_nQuantity, code.c_str(),
+                                             descriptionOf(code).c_str()));
+        m_sink.addPieces(code, static_cast<double>(question.m_nQuantity) * q, question.m_strQuestion);
+    }
+}
+
+std::string ProductTakeOff::descriptionOf(const std::string& code) const {
+    const CMaterialObject* m = m_ctx.lookups.GetMaterialObject(code);
+    return m ? m->m_strDescription : code;
+}
+
+void ProductTakeOff::answerRows(const platform::StringMap& answers, const AnswerFilter& prints,
+                                const std::string& handleColour) {
+    for (const auto& [question, answer] : answers) {
+        const std::size_t b = answer.find_first_not_of(" \t\r\n");
+        if (b == std::string::npos)
+            continue;
+        const std::string text = answer.substr(b, answer.find_last_not_of(" \t\r\n") - b + 1);
+        if (text == "Not Required" || (prints && !prints(question)))
+            continue;
+        if (!handleColour.empty() && handleColour != "Default" && question.rfind("Handle", 0) == 0)
+            m_sink.componentRow(question, handleColour + " - " + text);
+        else
+            m_sink.componentRow(question, text);
     }
 }
 
@@ -186,8 +228,8 @@ bool ProductTakeOff::CalculateFoldingDoor(const CFoldingDoorOrderObject& item) {
     if (m_ctx.options.fdMidRail && item.m_strMidRail == "Yes") {
         const double fromFrame = H1 - item.m_dMidRailFromBottom;
         m_sink.componentRow("Mid Rail",
-                            platform::Format("from Top of Frame = %.0f :  from Top of Stile = %.0f", fromFrame,
-                                             fromFrame - out.m_TopWidthThk + s.m_dTopOverlap));
+                            platform::Format("from Top of Frame = %.0f :  from Top of Stile = %.0f",
+                                             fromFrame, fromFrame - out.m_TopWidthThk + s.m_dTopOverlap));
     }
     double sh = H;
     if (item.m_strOuterCutting == "Square")
@@ -369,6 +411,8 @@ bool ProductTakeOff::CalculateSecGlz(const CSecGlzOrderObject& item) {
     addList(bead.m_oInLenHList, gh + bead.m_dInsertOnGlassHeight, 2 * n * q);
     addPieceList(bead.m_oInPieceWList, static_cast<double>(n) * q);
 
+    answerRows(item.m_oVentAnsList);
+    answerRows(item.m_oOuterAnsList);
     outerQuestions(item.m_oOuterAnsList, W, H1, q);
     addQuestions(item, W, H1, q);
     addStyleRule(s.m_oSecGlzStyleRulesSysPage.m_oRuleList, item.m_strStyleCode,
@@ -452,6 +496,11 @@ bool ProductTakeOff::CalculatePatio(const CPatioOrderObject& item) {
         if (letter(i) == "D")
             addPieceList(s.m_oInPieceList_PatioDPanelSysPage, q);
 
+    const AnswerFilter patioRows = [&](const std::string& question) {
+        return CheckPReportPrint(s, question, m_ctx.options.report, m_ctx.options.quotationFiltering);
+    };
+    answerRows(item.m_oVentAnsList, patioRows, item.m_strHandleColour);
+    answerRows(item.m_oOuterAnsList, patioRows);
     outerQuestions(item.m_oOuterAnsList, W, H1, q);
     addQuestions(item, W, H1, q);
     addStyleRule(s.m_oPatioStyleRulesSysPage.m_oRuleList, style, item.m_nHeight - item.m_nCillThk, q);
@@ -551,6 +600,8 @@ bool ProductTakeOff::CalculateVerSldr(const CVerSldrOrderObject& item, std::int3
     const double glassWeight = m_ctx.lookups.GetMaterialWeight(glass);
     panelVentQuestions(item.m_oVentAnsList, tpw, tph, glassWeight, q, 1, itemNo, item.m_strReference);
     panelVentQuestions(item.m_oVentAnsList, bpw, bph, glassWeight, q, 2, itemNo, item.m_strReference);
+    answerRows(item.m_oVentAnsList);
+    answerRows(item.m_oOuterAnsList);
     outerQuestions(item.m_oOuterAnsList, W, H1, q);
     addQuestions(item, W, H1, q);
     if (prints("VS - Style Attachment"))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/archive/RecordMap.h"
@@ -51,6 +52,13 @@ private:
     // pieces x `q`.
     void addStyleRule(const RuleList& rules, const std::string& name, double length, std::int32_t q,
                       bool pieces = true, bool lengths = true);
+    // The work order's rows of a product's answered questions; a filter
+    // drops the questions its report rows hold back, and a handle colour
+    // other than "Default" leads the handle answers.
+    using AnswerFilter = std::function<bool(const std::string&)>;
+    void answerRows(const platform::StringMap& answers, const AnswerFilter& prints = {},
+                    const std::string& handleColour = {});
+    std::string descriptionOf(const std::string& code) const;
     template <class Item> void addQuestions(const Item& item, double width, double height, std::int32_t q);
     void panelVentQuestions(const platform::StringMap& answers, double width, double height,
                             double glassWeight, std::int32_t q, std::int32_t panel, std::int32_t itemNo,
