@@ -645,7 +645,10 @@ TEST(ProductTakeOff, WorkOrderRowsOfSlidersAndFoldingDoors) {
         item.m_nWidth = 1100;
         item.m_nHeight = 2200;
         item.m_nCillThk = 30;
+        item.m_strCillMaterial = "CL - cill";
+        item.m_dCillWidthAdd = 15;
         item.m_strGlass = "GL4 - float";
+        w.lookups.add("CL");
         reports::WorkOrderAccumulators acc(w.lookups);
         w.begin(acc, item);
         ASSERT_TRUE(reports::ProductTakeOff(ctx, acc).CalculateVerSldr(item, 1));
@@ -654,19 +657,22 @@ TEST(ProductTakeOff, WorkOrderRowsOfSlidersAndFoldingDoors) {
         // The side members are H - cill plus the top and bottom cut adjustments.
         EXPECT_EQ(rows[0], (std::pair<std::string, std::string>{
                                "Outer", "Top / Bottom : 2 * 1100,   Left / Right : 2 * 2180"}));
-        EXPECT_EQ(rows[1].first, " ");
-        EXPECT_EQ(rows[2].first, "Top Vent Glass");
-        EXPECT_EQ(rows[3].first, "Bottom Vent Glass");
-        EXPECT_EQ(rows[4].first, " ");
-        EXPECT_EQ(rows[5].first, "Panel");
-        EXPECT_EQ(rows[5].second.rfind("Top Panel ", 0), 0u);
+        // The cill in the item's colour and its description, 1100 plus its
+        // 15 extra.
+        EXPECT_EQ(rows[1], (std::pair<std::string, std::string>{"Cill", "1 * 1115  :  CLW - CLW desc"}));
+        EXPECT_EQ(rows[2].first, " ");
+        EXPECT_EQ(rows[3].first, "Top Vent Glass");
+        EXPECT_EQ(rows[4].first, "Bottom Vent Glass");
+        EXPECT_EQ(rows[5].first, " ");
+        EXPECT_EQ(rows[6].first, "Panel");
+        EXPECT_EQ(rows[6].second.rfind("Top Panel ", 0), 0u);
         // Without a balance rule each sash still gets its row, in mm and inches.
-        ASSERT_EQ(rows.size(), 8u);
-        EXPECT_EQ(rows[6].first, "Balance Top Panel");
-        EXPECT_EQ(rows[7].first, "Balance Bottom Panel");
+        ASSERT_EQ(rows.size(), 9u);
+        EXPECT_EQ(rows[7].first, "Balance Top Panel");
+        EXPECT_EQ(rows[8].first, "Balance Bottom Panel");
         double mm = 0.0;
         double inch = 0.0;
-        ASSERT_EQ(std::sscanf(rows[6].second.c_str(), "No Rule - %lf mm (%lf inch) - ", &mm, &inch), 2);
+        ASSERT_EQ(std::sscanf(rows[7].second.c_str(), "No Rule - %lf mm (%lf inch) - ", &mm, &inch), 2);
         EXPECT_NEAR(inch, mm / 25.4, 0.6);
     }
     {
@@ -677,6 +683,7 @@ TEST(ProductTakeOff, WorkOrderRowsOfSlidersAndFoldingDoors) {
         item.m_strStyleCode = "101";
         item.m_strOuterCutting = "Mitre";
         item.m_nCillThk = 20;
+        item.m_strCillMaterial = "CL - cill";
         item.m_strMidRail = "Yes";
         item.m_dMidRailFromBottom = 900;
         item.m_strDoorGlass = "GL4 - float";
@@ -684,20 +691,21 @@ TEST(ProductTakeOff, WorkOrderRowsOfSlidersAndFoldingDoors) {
         w.begin(acc, item);
         ASSERT_TRUE(reports::ProductTakeOff(ctx, acc).CalculateFoldingDoor(item));
         const Rows rows = rowsOf(acc);
-        ASSERT_EQ(rows.size(), 10u);
-        const Rows head(rows.begin(), rows.begin() + 6);
+        ASSERT_EQ(rows.size(), 11u);
+        const Rows head(rows.begin(), rows.begin() + 7);
         EXPECT_EQ(head, (Rows{{"Mid Rail", "from Top of Frame = 1280 :  from Top of Stile = 1245"},
                               {" ", ""},
                               {"Outer Cut Style", "Mitre"},
                               {"Outer Top / Bottom", "2 * 2000"},
                               {"Outer Left / Right", "2 * 2180"},
+                              {"Cill", "1 * 2000  :  CLW - CLW desc"},
                               {" ", ""}}));
-        EXPECT_EQ(rows[6].first, "Top Panel Glass");
-        EXPECT_EQ(rows[6].second.rfind("1 * ", 0), 0u); // one panel
-        EXPECT_EQ(rows[7].first, "Bottom Panel Glass");
-        EXPECT_EQ(rows[8].first, " ");
-        EXPECT_EQ(rows[9].first, "Panel 1");
-        EXPECT_NE(rows[9].second.find("  :  MidRail : "), std::string::npos);
+        EXPECT_EQ(rows[7].first, "Top Panel Glass");
+        EXPECT_EQ(rows[7].second.rfind("1 * ", 0), 0u); // one panel
+        EXPECT_EQ(rows[8].first, "Bottom Panel Glass");
+        EXPECT_EQ(rows[9].first, " ");
+        EXPECT_EQ(rows[10].first, "Panel 1");
+        EXPECT_NE(rows[10].second.find("  :  MidRail : "), std::string::npos);
     }
 }
 

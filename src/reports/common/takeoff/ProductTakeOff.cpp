@@ -75,7 +75,13 @@ void ProductTakeOff::addCill(std::int32_t cill, const std::string& material, dou
                              const std::string& prefix, double labour, std::int32_t q) {
     if (cill <= 1)
         return;
-    m_sink.addLength(CodeOf(material), length, q);
+    const std::string code = CodeOf(material);
+    const kernel::ColouredMaterial coloured = m_ctx.lookups.GetColouredMaterial(code, m_sink.colour());
+    const std::string shown = coloured.code.empty() ? code : coloured.code;
+    m_sink.componentRow("Cill", platform::Format("1 * %d  :  %s - %s", static_cast<std::int32_t>(length),
+                                                 shown.c_str(),
+                                                 coloured.description.value_or(descriptionOf(code)).c_str()));
+    m_sink.addLength(code, length, q);
     m_sink.addLabour(prefix + " Cill", labour, q, "Length");
 }
 
