@@ -1,7 +1,12 @@
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "TakeOffFixtures.h"
+#include "platform/text/Format.h"
 #include "records/CFoldingDoorOrderObject.h"
+#include "records/CMatInLenQObject.h"
+#include "records/CMatInPieceQObject.h"
 #include "records/CPatioOrderObject.h"
 #include "records/CRuleCategoryObject.h"
 #include "records/CSecGlzOrderObject.h"
@@ -9,6 +14,7 @@
 #include "reports/common/takeoff/DoorTakeOff.h"
 #include "reports/common/takeoff/ProductTakeOff.h"
 #include "reports/common/takeoff/WindowTakeOff.h"
+#include "reports/production/WorkOrderAccumulators.h"
 
 using namespace takeofftest;
 using reports::PricedAccumulators;
@@ -206,6 +212,13 @@ TEST(WindowTakeOff, BreakHeightsSplitAndRestart) {
     EXPECT_EQ(WindowTakeOff::SplitByBreakHeights(2000, zero, 5, 5), (std::vector<double>{795, 1195}));
 }
 
+static std::vector<std::string> rowOf(const reports::WorkOrderAccumulators& acc, const std::string& label) {
+    for (const auto& row : acc.rows())
+        if (row.label == label)
+            return row.entries;
+    return {};
+}
+
 TEST(WindowTakeOff, DummyMembersLayOutGlassCells) {
     World w;
     auto& s = w.windowSystem();
@@ -228,7 +241,7 @@ TEST(WindowTakeOff, DummyMembersLayOutGlassCells) {
     vent.ventDummyMullionPos(2) = 385;
     vent.ventDummyTransomPos(0) = 320;
     vent.ventDummyTransomPos(1) = 620;
-    PricedAccumulators acc(w.lookups);
+    reports::WorkOrderAccumulators acc(w.lookups);
     takeOff(w, *design, acc);
     // Columns: 145 - 25 - 35 = 85, 120 - 70 = 50, 50, 480 - (385 - 25) - 35 = 85.
     // Rows: 320 - 20 - 15 = 285, 300 - 30 = 270, 880 - (620 - 20) - 15 = 265.
@@ -243,6 +256,13 @@ TEST(WindowTakeOff, DummyMembersLayOutGlassCells) {
     ASSERT_EQ(panes.size(), 13u);
     EXPECT_EQ(panes[1], (Pane{91, 289, 1, "VG1(a)"}));
     EXPECT_EQ(panes[12], (Pane{91, 269, 1, "VG1(l)"}));
+    // The work order's rows: the positions, then the pieces per column.
+    EXPECT_EQ(rowOf(acc, "Dummy Mullion"), (std::vector<std::string>{"WFL V1 : dm1 = 145", "dm2 = 265",
+                                                                     "dm3 = 385", "V1 - dm = 3 * 892"}));
+    EXPECT_EQ(rowOf(acc, "Dummy Transome"),
+              (std::vector<std::string>{"Drop V1 : dt1 = 320", "dt2 = 620", "V1 - dt (Column 1) = 2 * 93",
+                                        "V1 - dt (Column 2) = 2 * 58", "V1 - dt (Column 3) = 2 * 58",
+                                        "V1 - dt (Column 4) = 2 * 93"}));
 }
 
 TEST(DoorTakeOff, DoubleDoorMembersBarsAndCells) {
@@ -286,6 +306,123 @@ TEST(DoorTakeOff, DoorRowsFilterItsMembersButNotItsLabour) {
     EXPECT_TRUE(cutsOf(acc, "LSW").empty());
     EXPECT_EQ(acc.m_glass.Lookup("GL4"), nullptr);
     EXPECT_NE(acc.m_labour.Lookup("Door"), nullptr);
+}
+
+TEST(WindowTakeOff, WorkOrderRowsOfRebateChangersDummyVentsAndAddOns) {
+    World w;
+    w.windowSystem().m_nRCWidthThk = 15;
+    w.windowSystem().m_nRCHeightThk = 12;
+    {
+        // The fixed pane 500 x 900 with a rebate changer; an add-on 20 deep
+        // over the top and both sides of the 1200 x 1000 frame.
+        auto design = twoPaneWindow();
+        design->m_oFrozenPanes[0].paneType() = records::kPaneFixedRebateChanger;
+        design->m_strAddOnMaterial = "AD - Add on";
+        design->m_nAddOnThk = 20;
+        design->m_nTopAddOn = 1;
+        design->m_nLeftAddOn = 1;
+        design->m_nRightAddOn = 1;
+        // A trim along the top and left with two extra pieces of 300, and two
+        // handles.
+        auto trim = std::make_unique<CMatInLenQObject>();
+        trim->m_strQuestion = "Trim";
+        trim->m_strAnswers = "TRIM - trim";
+        trim->m_nRequired = 1;
+        trim->m_nTop = 1;
+        trim->m_nLeft = 1;
+        trim->m_nSize = 300;
+        trim->m_nQuantity = 2;
+        design->m_oInLenQuestList.SetAt("1", std::move(trim));
+        auto handle = std::make_unique<CMatInPieceQObject>();
+        handle->m_strQuestion = "Handle";
+        handle->m_strAnswers = "HDL - handle";
+        handle->m_nRequired = 1;
+        handle->m_nQuantity = 2;
+        design->m_oInPieceQuestList.SetAt("1", std::move(handle));
+        w.lookups.add("TRIM");
+        w.lookups.add("HDL", 1);
+        reports::WorkOrderAccumulators acc(w.lookups);
+        takeOff(w, *design, acc);
+        EXPECT_EQ(rowOf(acc, "Rebate Changer"), std::vector<std::string>{"RC1 : 2 * 530, 2 * 924"});
+        EXPECT_EQ(rowOf(acc, "AddOn"), (std::vector<std::string>{"1 * 1160  :  AD - Add on", "2 * 980"}));
+        EXPECT_EQ(rowOf(acc, "Trim"),
+                  (std::vector<std::string>{"1200 * TRIM desc", "1000 * TRIM desc", "2 * 300 * TRIM desc"}));
+        EXPECT_EQ(rowOf(acc, "Handle"), std::vector<std::string>{"2 * HDL desc"});
+        // Fixed beads 10 across and 6 up a side, vent beads 4 and 5.
+        EXPECT_EQ(rowOf(acc, "Bead"),
+                  (std::vector<std::string>{"BFG1 = 2 * 520, 2 * 912", "BVG1 = 2 * 488, 2 * 890"}));
+    }
+    {
+        // A dummy casement's frame is its glass plus the vent members, 20
+        // across and 25 up.
+        auto design = twoPaneWindow();
+        design->m_oFrozenPanes[0].paneType() = records::kPaneDummyCasement;
+        reports::WorkOrderAccumulators acc(w.lookups);
+        takeOff(w, *design, acc);
+        EXPECT_EQ(rowOf(acc, "Dummy Vent"), std::vector<std::string>{"DV1 : 540 * 950"});
+        EXPECT_EQ(rowOf(acc, "Bead"),
+                  (std::vector<std::string>{"BDVG1 = 2 * 508, 2 * 910", "BVG1 = 2 * 488, 2 * 890"}));
+    }
+}
+
+TEST(DoorTakeOff, DoorRowDescribesEachDoor) {
+    World w;
+    {
+        reports::WorkOrderAccumulators acc(w.lookups);
+        takeOff(w, *doorWindow(), acc);
+        // Glass is the clear cell plus 5 a side, beads 1 a side across and 2
+        // up; the right leaf is one cell of 800 x 1850.
+        EXPECT_EQ(
+            rowOf(acc, "Door"),
+            std::vector<std::string>{"D1 (DD OORH) : 1800 * 2100 (Actual Door size)"
+                                     "\n.\n\t\tTop / Bottom Rail : 4 @ 780"
+                                     "\n\t\tHinge Stile : 2 @ 2050\n\t\tLock Stile : 1 @ 2050"
+                                     "\n\t\tStrike Stile : 1 @ 2050\n\t\tDrip : 2 @ 800"
+                                     "\n.\n\nLeft Door Glass:(a)250 * 895, (b)290 * 895, (c)250 * 895"
+                                     "\n\t\t\t(d)250 * 945, (e)290 * 945, (f)250 * 945\n\t\t\t"
+                                     "\nRight Door Glass:(a)810 * 1860\n\t\t\t"
+                                     "\n.\n\t\tBead : 2 * 242, 2 * 889, 2 * 282, 2 * 889, 2 * 242, 2 * 889"
+                                     "\n\t\t\t2 * 242, 2 * 939, 2 * 282, 2 * 939, 2 * 242, 2 * 939\n\t\t\t"
+                                     "2 * 802, 2 * 1854\n\t\t\t\n\t"});
+    }
+    {
+        // An unequal double door with a mid rail, a threshold and a note of
+        // two lines.
+        auto design = doorWindow();
+        CDoorOrderObject& door = *design->m_oDoorList.Lookup("1");
+        door.m_nDoorStyle = 15;
+        door.m_nUnequalDoor = 1;
+        door.m_nWidthFromLeft = 1000;
+        door.m_nMidrailFromBottom = 900;
+        door.m_nDerivedHeight = 1100;
+        door.m_nMidRail = 60;
+        door.m_strLowThresholdType = "Ramp";
+        door.m_strNotes = "Paint\nlater";
+        w.doorSystem().m_dMidRailAdj = 5;
+        reports::WorkOrderAccumulators acc(w.lookups);
+        takeOff(w, *design, acc);
+        const auto row = rowOf(acc, "Door");
+        ASSERT_EQ(row.size(), 1u);
+        EXPECT_EQ(row[0].substr(0, row[0].find("\n.\n\nLeft Door Glass:")),
+                  "D1 (DDM OORH) : 1800 * 2100 (Actual Door size)\nLow Threshold Type : Ramp"
+                  "\n\t\tDoor Note : Paint\n\t\t\tlater\n.\n\t\tWidth from Left : 1000"
+                  "\n\t\tMid Rail from BOTTOM of FRAME : 900\n.\n\t\tMid Rail from BOTTOM of STILE : 1000\n."
+                  "\n\t\tTop / Bottom Rail Right : 2 @ 680\n\t\tTop / Bottom Rail Left : 2 @ 880"
+                  "\n\t\tMid Rail Right : 1 @ 675\n\t\tMid Rail Left : 1 @ 875"
+                  "\n\t\tHinge Stile : 2 @ 2050\n\t\tLock Stile : 1 @ 2050"
+                  "\n\t\tStrike Stile : 1 @ 2050\n\t\tDrip : 2 @ 800");
+    }
+    {
+        // A second door pane without its door leaves the whole row out.
+        auto design = doorWindow();
+        design->m_nPaneCount = 2;
+        auto pane = design->m_oFrozenPanes[1];
+        pane.paneType() = records::kPaneDoor;
+        pane.paneNumber() = 2;
+        reports::WorkOrderAccumulators acc(w.lookups);
+        takeOff(w, *design, acc);
+        EXPECT_TRUE(rowOf(acc, "Door").empty());
+    }
 }
 
 TEST(DoorTakeOff, MissingDoorSystemStopsTheDoors) {
@@ -454,6 +591,162 @@ TEST(ProductTakeOff, VerticalSliderOuterAndSashes) {
     // No balance rule named: each sash says so.
     EXPECT_NE(acc.m_problems.find(" No Balance Rules Applicable for Top Vent."), std::string::npos);
     EXPECT_NE(acc.m_problems.find(" No Balance Rules Applicable for Bottom Vent."), std::string::npos);
+}
+
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+static std::vector<std::pair<std::string, std::string>> rowsOf(const reports::WorkOrderAccumulators& acc) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& row : acc.rows())
+        out.emplace_back(row.label, row.entries.empty() ? std::string() : row.entries.front());
+    return out;
+}
+
+TEST(ProductTakeOff, WorkOrderRowsOfSlidersAndFoldingDoors) {
+    ProductWorld w;
+    const reports::TakeOffContext ctx = w.context();
+    {
+        CSecGlzOrderObject item;
+        item.m_strSystem = "SG";
+        item.m_strStyleCode = "20SS";
+        item.m_nWidth = 1300;
+        item.m_nHeight = 1200;
+        item.m_nCillThk = 0;
+        item.m_strDoorGlass = "GL4 - float";
+        item.m_dPaneWidth[1] = 600;
+        item.m_dPaneWidth[2] = 650;
+        reports::WorkOrderAccumulators acc(w.lookups);
+        w.begin(acc, item);
+        ASSERT_TRUE(reports::ProductTakeOff(ctx, acc).CalculateSecGlz(item));
+        const CSecGlzSystemObject& s = *w.systems.m_oSGSystemMap.Lookup("1");
+        const double gh = w.kernel.GetSGGlassHeight(1200, s);
+        const double ph = w.kernel.GetSGPanelHeight(gh, s);
+        Rows expected{{" ", ""},
+                      {"Outer Top / Bottom", "2 * 1300"},
+                      {"Outer Left / Right", "2 * 1200"},
+                      {" ", ""},
+                      {"Panel Glass ", platform::Format("600 * %.0f  :  GL4 - float", gh)},
+                      {"Panel Glass ", platform::Format("650 * %.0f  :  GL4 - float", gh)},
+                      {" ", ""}};
+        for (std::int32_t i = 1; i <= 2; ++i) {
+            std::string left;
+            std::string right;
+            const double pw = w.kernel.GetSGPanelWidth(
+                "20SS", i, item.m_dPaneWidth[static_cast<std::size_t>(i)], s, left, right);
+            expected.emplace_back(
+                platform::Format("Panel %d", i),
+                platform::Format("%.0f * %.0f   :   %s - %s", pw, ph, left.c_str(), right.c_str()));
+        }
+        EXPECT_EQ(rowsOf(acc), expected);
+    }
+    {
+        CVerSldrOrderObject item;
+        item.m_strSystem = "VS";
+        item.m_nWidth = 1100;
+        item.m_nHeight = 2200;
+        item.m_nCillThk = 30;
+        item.m_strCillMaterial = "CL - cill";
+        item.m_dCillWidthAdd = 15;
+        item.m_strGlass = "GL4 - float";
+        w.lookups.add("CL");
+        reports::WorkOrderAccumulators acc(w.lookups);
+        w.begin(acc, item);
+        ASSERT_TRUE(reports::ProductTakeOff(ctx, acc).CalculateVerSldr(item, 1));
+        const Rows rows = rowsOf(acc);
+        ASSERT_GE(rows.size(), 6u);
+        // The side members are H - cill plus the top and bottom cut adjustments.
+        EXPECT_EQ(rows[0], (std::pair<std::string, std::string>{
+                               "Outer", "Top / Bottom : 2 * 1100,   Left / Right : 2 * 2180"}));
+        // The cill in the item's colour and its description, 1100 plus its
+        // 15 extra.
+        EXPECT_EQ(rows[1], (std::pair<std::string, std::string>{"Cill", "1 * 1115  :  CLW - CLW desc"}));
+        EXPECT_EQ(rows[2].first, " ");
+        EXPECT_EQ(rows[3].first, "Top Vent Glass");
+        EXPECT_EQ(rows[4].first, "Bottom Vent Glass");
+        EXPECT_EQ(rows[5].first, " ");
+        EXPECT_EQ(rows[6].first, "Panel");
+        EXPECT_EQ(rows[6].second.rfind("Top Panel ", 0), 0u);
+        // Without a balance rule each sash still gets its row, in mm and inches.
+        ASSERT_EQ(rows.size(), 9u);
+        EXPECT_EQ(rows[7].first, "Balance Top Panel");
+        EXPECT_EQ(rows[8].first, "Balance Bottom Panel");
+        double mm = 0.0;
+        double inch = 0.0;
+        ASSERT_EQ(std::sscanf(rows[7].second.c_str(), "No Rule - %lf mm (%lf inch) - ", &mm, &inch), 2);
+        EXPECT_NEAR(inch, mm / 25.4, 0.6);
+    }
+    {
+        // 2000 x 2200 on a 20 cill, the mid rail 900 up; the head is 40 deep
+        // and overlaps 5.
+        CFoldingDoorOrderObject item;
+        item.m_strSystem = "FD";
+        item.m_strStyleCode = "101";
+        item.m_strOuterCutting = "Mitre";
+        item.m_nCillThk = 20;
+        item.m_strCillMaterial = "CL - cill";
+        item.m_strMidRail = "Yes";
+        item.m_dMidRailFromBottom = 900;
+        item.m_strDoorGlass = "GL4 - float";
+        reports::WorkOrderAccumulators acc(w.lookups);
+        w.begin(acc, item);
+        ASSERT_TRUE(reports::ProductTakeOff(ctx, acc).CalculateFoldingDoor(item));
+        const Rows rows = rowsOf(acc);
+        ASSERT_EQ(rows.size(), 11u);
+        const Rows head(rows.begin(), rows.begin() + 7);
+        EXPECT_EQ(head, (Rows{{"Mid Rail", "from Top of Frame = 1280 :  from Top of Stile = 1245"},
+                              {" ", ""},
+                              {"Outer Cut Style", "Mitre"},
+                              {"Outer Top / Bottom", "2 * 2000"},
+                              {"Outer Left / Right", "2 * 2180"},
+                              {"Cill", "1 * 2000  :  CLW - CLW desc"},
+                              {" ", ""}}));
+        EXPECT_EQ(rows[7].first, "Top Panel Glass");
+        EXPECT_EQ(rows[7].second.rfind("1 * ", 0), 0u); // one panel
+        EXPECT_EQ(rows[8].first, "Bottom Panel Glass");
+        EXPECT_EQ(rows[9].first, " ");
+        EXPECT_EQ(rows[10].first, "Panel 1");
+        EXPECT_NE(rows[10].second.find("  :  MidRail : "), std::string::npos);
+    }
+}
+
+TEST(ProductTakeOff, WorkOrderRowsOfAnsweredQuestions) {
+    ProductWorld w;
+    CPatioSystemObject& s = *w.systems.m_oPatioSystemMap.Lookup("1");
+    addRow(s.m_oPatioReportSysPage.m_oReportList, "Lock", "Y");
+    s.m_oPatioReportSysPage.m_oReportList.Lookup("1")->m_strWorkOrder = "N";
+    CPatioOrderObject item;
+    item.m_strSystem = "P";
+    item.m_strStyleCode = "2-SF";
+    item.m_nWidth = 2000;
+    item.m_nHeight = 2100;
+    item.m_strDoorGlass = "GL4 - float";
+    item.m_dPaneWidth[1] = 900;
+    item.m_dPaneWidth[2] = 900;
+    item.m_strHandleColour = "Gold";
+    item.m_oVentAnsList.SetAt("Handle Type", "  Lever  ");
+    item.m_oVentAnsList.SetAt("Lock", "Hook");
+    item.m_oOuterAnsList.SetAt("Sill Horn", "Not Required");
+    auto keeps = std::make_unique<CMatInPieceQObject>();
+    keeps->m_strQuestion = "Keeps";
+    keeps->m_strAnswers = "KP - keep";
+    keeps->m_nRequired = 1;
+    keeps->m_nQuantity = 3;
+    item.m_oInPieceQuestList.SetAt("1", std::move(keeps));
+    w.lookups.add("KP", 1);
+    TakeOffOptions options;
+    options.report = reports::PrintReport::WorkOrder;
+    reports::WorkOrderAccumulators acc(w.lookups);
+    w.begin(acc, item);
+    const reports::TakeOffContext ctx = w.context(options);
+    ASSERT_TRUE(reports::ProductTakeOff(ctx, acc).CalculatePatio(item));
+    // The lock is held back by its row, the horn is not required; the
+    // pieces follow a spacer row.
+    const auto rows = rowsOf(acc);
+    const auto at = std::find(rows.begin(), rows.end(),
+                              std::pair<std::string, std::string>{"Handle Type", "Gold - Lever"});
+    ASSERT_NE(at, rows.end());
+    EXPECT_EQ(Rows(at, rows.end()),
+              (Rows{{"Handle Type", "Gold - Lever"}, {" ", ""}, {"Keeps", "3 * KP - KP desc"}}));
 }
 
 TEST(ProductTakeOff, SashWeightsGoUpToTheHalfKilogram) {

@@ -137,8 +137,14 @@ void CWorkOrderCView::answerRows(const platform::StringMap& answers) {
 }
 
 void CWorkOrderCView::componentRows() {
-    for (const WorkOrderAccumulators::Row& row : m_acc->rows())
-        Display(JoinEntries(row.entries, EntryIndent(row.label)), row.label);
+    for (const WorkOrderAccumulators::Row& row : m_acc->rows()) {
+        const std::string text = JoinEntries(row.entries, EntryIndent(row.label));
+        // A spacer row stands even with nothing beside its label.
+        if (!row.open && text.empty())
+            DisplayLine(kRowMarker, text, row.label);
+        else
+            Display(text, row.label);
+    }
 }
 
 void CWorkOrderCView::windowMaterialRows() {
@@ -258,8 +264,10 @@ void CWorkOrderCView::fillReport(COrderObject& order) {
                                 item.m_nQuantity, item.m_nWidth, item.m_nHeight, cillText(item.m_nCillThk)),
                item.m_strSystem);
         m_acc->beginItem(TakeOffItemOf(item, orderNumber(), e.key));
-        if (products.CalculateFoldingDoor(item))
+        if (products.CalculateFoldingDoor(item)) {
+            componentRows();
             productMaterialRows();
+        }
         endBlock(kProductFirst, kProductFurther);
     }
     for (std::size_t i : records::keyWalkOrder(order.m_oSecGlzMap)) {
@@ -279,8 +287,10 @@ void CWorkOrderCView::fillReport(COrderObject& order) {
                                 item.m_nQuantity, item.m_nWidth, item.m_nHeight, cillText(item.m_nCillThk)),
                item.m_strSystem);
         m_acc->beginItem(TakeOffItemOf(item, orderNumber(), e.key));
-        if (products.CalculateSecGlz(item))
+        if (products.CalculateSecGlz(item)) {
+            componentRows();
             productMaterialRows();
+        }
         endBlock(kProductFirst, kProductFurther);
     }
     for (std::size_t i : records::keyWalkOrder(order.m_oVerSldrMap)) {
@@ -300,8 +310,10 @@ void CWorkOrderCView::fillReport(COrderObject& order) {
                                 item.m_nDrop),
                item.m_strSystem);
         m_acc->beginItem(TakeOffItemOf(item, orderNumber(), e.key));
-        if (products.CalculateVerSldr(item, std::atoi(e.key.c_str())))
+        if (products.CalculateVerSldr(item, std::atoi(e.key.c_str()))) {
+            componentRows();
             productMaterialRows();
+        }
         endBlock(kVerSldrFirst, kVerSldrFurther);
     }
     for (std::size_t i : records::keyWalkOrder(order.m_oPatioMap)) {
@@ -322,8 +334,10 @@ void CWorkOrderCView::fillReport(COrderObject& order) {
                                 item.m_nQuantity, item.m_nWidth, item.m_nHeight, cillText(item.m_nCillThk)),
                item.m_strSystem);
         m_acc->beginItem(TakeOffItemOf(item, orderNumber(), e.key));
-        if (products.CalculatePatio(item))
+        if (products.CalculatePatio(item)) {
+            componentRows();
             productMaterialRows();
+        }
         endBlock(kProductFirst, kProductFurther);
     }
 

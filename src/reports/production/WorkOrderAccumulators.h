@@ -17,10 +17,13 @@ public:
     struct Row {
         std::string label;
         std::vector<std::string> entries;
+        // Entries of the same label join an open row only.
+        bool open = true;
     };
 
     void beginItem(const TakeOffItem& item) override;
     void componentEntry(const std::string& row, const std::string& entry) override;
+    void componentRow(const std::string& label, const std::string& text) override;
 
     const std::vector<Row>& rows() const { return m_rows; }
 

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "kernel/DoorStyles.h"
 #include "kernel/Lookups.h"
+#include "platform/text/Format.h"
 #include "records/CDoorOrderObject.h"
 #include "records/CDoorSystemObject.h"
 #include "records/CSystemDoc.h"
@@ -118,6 +120,9 @@ void DoorTakeOff::AddDoorMaterials(const MaterialList& list, double length, std:
 void DoorTakeOff::CalculateDoor(const CT9Object& design, std::int32_t /*itemNo*/) {
     m_design = &design;
     m_q = std::max(1, design.m_nQuantity);
+    m_text.clear();
+    // A door the row cannot describe leaves the whole row out.
+    bool rowWhole = true;
     const auto panes = static_cast<std::size_t>(std::clamp(design.m_nPaneCount, 0, 900));
     for (std::size_t i = 0; i < panes; ++i) {
         const auto pane = design.m_oFrozenPanes[i];
@@ -130,8 +135,10 @@ void DoorTakeOff::CalculateDoor(const CT9Object& design, std::int32_t /*itemNo*/
                 door = e.value.get();
                 break;
             }
-        if (!door)
+        if (!door) {
+            rowWhole = false;
             continue;
+        }
         const CDoorSystemObject* system = nullptr;
         for (const auto& e : m_ctx.systems.m_oDoorSystemMap)
             if (e.value->m_strSystemName == door->m_strSystem) {
@@ -146,18 +153,22 @@ void DoorTakeOff::CalculateDoor(const CT9Object& design, std::int32_t /*itemNo*/
         m_system = system;
         m_doorNo = pane.paneNumber();
         m_sink.addLabour("Door", door->m_nLabour, m_q, "Door");
+        doorHeading();
         calculateMembers();
         const Leaf left = Calculate_dmtDoorArrayLeft(*door, *system);
         const bool two = isDouble(door->m_nDoorStyle);
+        const Leaf right = two ? Calculate_dmtDoorArrayRight(*door, *system) : Leaf{};
         CalculateDoorDMT(left);
         if (two)
             CalculateDoorDMT(Calculate_dmtDoorArrayRight(*door, *system));
         if (prints("Fixed Glass")) {
+            glassText(left, two ? &right : nullptr);
             CalculateDoorGlass(left, false, i);
             if (two)
                 CalculateDoorGlass(Calculate_dmtDoorArrayRight(*door, *system), true, i);
         }
         if (prints("Bead")) {
+            beadText(left, two ? &right : nullptr);
             CalculateDoorBead(left);
             if (two)
                 CalculateDoorBead(Calculate_dmtDoorArrayRight(*door, *system));
@@ -166,7 +177,83 @@ void DoorTakeOff::CalculateDoor(const CT9Object& design, std::int32_t /*itemNo*/
         CalculateDoorMatInLenQuestion();
         CalculateDoorVentQuestion();
         ApplyMaterialRules(system->m_oDoorMatRPage.m_oRuleList, m_q, m_sink);
+        m_text += "\n\t";
     }
+    if (rowWhole && !m_text.empty())
+        m_sink.componentEntry("Door", m_text);
+}
+
+void DoorTakeOff::doorHeading() {
+    const CDoorOrderObject& d = *m_door;
+    const std::int32_t style = d.m_nDoorStyle == 0 ? 1 : d.m_nDoorStyle;
+    m_text += platform::Format("D%d (%s) : %.0f * %.0f (Actual Door size)", m_doorNo,
+                               kernel::DoorStyles::GetDoorStyle(d.m_nDoorStyle).c_str(),
+                               static_cast<double>(d.m_nWidth), static_cast<double>(d.m_nHeight));
+    // A door without a threshold type has none to name either.
+    if (!d.m_strLowThresholdType.empty() && d.m_strLowThresholdType != "None")
+        m_text += "\nLow Threshold Type : " + d.m_strLowThresholdType;
+    if (!d.m_strNotes.empty()) {
+        m_text += "\n\t\tDoor Note : ";
+        for (char c : d.m_strNotes) {
+            m_text += c;
+            if (c == '\n')
+                m_text += "\t\t\t";
+        }
+    }
+    if (isDouble(style) && d.m_nUnequalDoor != 0)
+        m_text += platform::Format("\n.\n\t\tWidth from Left : %ld", static_cast<long>(d.m_nWidthFromLeft));
+    if (hasMidRail(style)) {
+        m_text += platform::Format("\n\t\tMid Rail from BOTTOM of FRAME : %ld",
+                                   static_cast<long>(d.m_nMidrailFromBottom));
+        m_text += platform::Format("\n.\n\t\tMid Rail from BOTTOM of STILE : %.0f\n.",
+                                   static_cast<double>(d.m_nHeight) - d.m_nDerivedHeight);
+    }
+}
+
+namespace {
+
+// One leaf's cells as "(a)w * h" rows: cells of a row joined by ", ", each
+// row ending on a new indented line.
+template <class Cell> std::string cellRows(const DoorTakeOff::Leaf& leaf, Cell cell) {
+    std::string out;
+    char letter = 'a';
+    for (double h : leaf.heights) {
+        for (std::size_t c = 0; c < leaf.widths.size(); ++c) {
+            if (c > 0)
+                out += ", ";
+            out += cell(letter, leaf.widths[c], h);
+            ++letter;
+        }
+        out += "\n\t\t\t";
+    }
+    return out;
+}
+
+} // namespace
+
+void DoorTakeOff::glassText(const Leaf& left, const Leaf* right) {
+    const CDoorSystemObject& s = *m_system;
+    const auto cell = [&](char letter, double w, double h) {
+        return platform::Format("(%c)%.0f * %.0f", letter, w + 2.0 * s.m_nGlassInsertOnWidth,
+                                h + 2.0 * s.m_nGlassInsertOnHeight);
+    };
+    m_text += "\n.\n";
+    m_text += right ? "\nLeft Door Glass:" : "\nDoor Glass:";
+    m_text += cellRows(left, cell);
+    if (right)
+        m_text += "\nRight Door Glass:" + cellRows(*right, cell);
+}
+
+void DoorTakeOff::beadText(const Leaf& left, const Leaf* right) {
+    const CDoorSystemObject& s = *m_system;
+    const auto cell = [&](char, double w, double h) {
+        return platform::Format("2 * %.0f, 2 * %.0f", w + 2.0 * s.m_dBeadWidthAdj,
+                                h + 2.0 * s.m_dBeadHeightAdj);
+    };
+    std::string beads = cellRows(left, cell);
+    if (right)
+        beads += cellRows(*right, cell);
+    m_text += "\n.\n\t\tBead : " + beads;
 }
 
 void DoorTakeOff::calculateMembers() {
@@ -177,37 +264,69 @@ void DoorTakeOff::calculateMembers() {
     const double H = d.m_nHeight;
     const bool two = isDouble(style);
     const bool unequal = two && d.m_nUnequalDoor != 0;
+    const bool mid = hasMidRail(style);
+    const auto line = [this](const char* label, std::int32_t count, double length) {
+        m_text += platform::Format("\n\t\t%s : %d @ %.0f", label, count, length);
+    };
+    const double single = W - s.m_dSingleDoorRailDed;
+    const double half = W / 2 - s.m_dDoubleDoorRailDed;
+    const double right = W - d.m_nWidthFromLeft - s.m_dDoubleDoorRailDed;
+    const double left = d.m_nWidthFromLeft - s.m_dDoubleDoorRailDed;
     const auto rails = [&](const MaterialList& list, double extra) {
         if (!two) {
-            AddDoorMaterials(list, whole(W - s.m_dSingleDoorRailDed - extra), 1);
+            AddDoorMaterials(list, whole(single - extra), 1);
         } else if (unequal) {
-            AddDoorMaterials(list, whole(W - d.m_nWidthFromLeft - s.m_dDoubleDoorRailDed - extra), 1);
-            AddDoorMaterials(list, whole(d.m_nWidthFromLeft - s.m_dDoubleDoorRailDed - extra), 1);
+            AddDoorMaterials(list, whole(right - extra), 1);
+            AddDoorMaterials(list, whole(left - extra), 1);
         } else {
-            AddDoorMaterials(list, whole(W / 2 - s.m_dDoubleDoorRailDed - extra), 2);
+            AddDoorMaterials(list, whole(half - extra), 2);
         }
     };
     if (prints("Top Rail")) {
         rails(s.m_oInLenTRList_DoorRailPage, 0.0);
         rails(s.m_oInLenBRList_DoorRailPage, 0.0);
+        if (unequal) {
+            line("Top / Bottom Rail Right", 2, right);
+            line("Top / Bottom Rail Left", 2, left);
+        } else {
+            // Doors with a mid rail have already closed the paragraph.
+            if (!mid)
+                m_text += "\n.";
+            line("Top / Bottom Rail", two ? 4 : 2, two ? half : single);
+        }
     }
-    if (hasMidRail(style) && prints("Mid Rail"))
+    if (mid && prints("Mid Rail")) {
         rails(s.m_oInLenMRList_DoorRailPage, s.m_dMidRailAdj);
-    const double stile = whole(H - s.m_dHingeLockStileDed);
-    if (prints("Hinge Stile"))
-        AddDoorMaterials(s.m_oInLenHSList_DoorStlPage, stile, two ? 2 : 1);
-    if (prints("Lock Stile"))
-        AddDoorMaterials(s.m_oInLenLSList_DoorStlPage, stile, 1);
-    if (two && prints("Strike Stile"))
-        AddDoorMaterials(s.m_oInLenSSList_DoorStlPage, stile, 1);
-    if (prints("Drip")) {
-        if (two)
-            AddDoorMaterials(s.m_oInLenDPList_DoorBdDpPage, whole(W / 2 - s.m_dDoubleDoorDripDed), 2);
-        else
-            AddDoorMaterials(s.m_oInLenDPList_DoorBdDpPage, whole(W - s.m_dSingleDoorDripDed), 1);
+        if (unequal) {
+            line("Mid Rail Right", 1, right - s.m_dMidRailAdj);
+            line("Mid Rail Left", 1, left - s.m_dMidRailAdj);
+        } else {
+            line("Mid Rail", two ? 2 : 1, (two ? half : single) - s.m_dMidRailAdj);
+        }
     }
-    if (s.m_nAntiFingerTrap != 0 && prints("Anti Finger Jam"))
-        AddDoorMaterials(s.m_oInLenFJList_DoorBdDpPage, whole(H - s.m_dAntiFingerTrapJamAdj), two ? 2 : 1);
+    const double stile = H - s.m_dHingeLockStileDed;
+    if (prints("Hinge Stile")) {
+        AddDoorMaterials(s.m_oInLenHSList_DoorStlPage, whole(stile), two ? 2 : 1);
+        line("Hinge Stile", two ? 2 : 1, stile);
+    }
+    if (prints("Lock Stile")) {
+        AddDoorMaterials(s.m_oInLenLSList_DoorStlPage, whole(stile), 1);
+        line("Lock Stile", 1, stile);
+    }
+    if (two && prints("Strike Stile")) {
+        AddDoorMaterials(s.m_oInLenSSList_DoorStlPage, whole(stile), 1);
+        line("Strike Stile", 1, stile);
+    }
+    if (prints("Drip")) {
+        const double drip = two ? W / 2 - s.m_dDoubleDoorDripDed : W - s.m_dSingleDoorDripDed;
+        AddDoorMaterials(s.m_oInLenDPList_DoorBdDpPage, whole(drip), two ? 2 : 1);
+        line("Drip", two ? 2 : 1, drip);
+    }
+    if (s.m_nAntiFingerTrap != 0 && prints("Anti Finger Jam")) {
+        const double jam = H - s.m_dAntiFingerTrapJamAdj;
+        AddDoorMaterials(s.m_oInLenFJList_DoorBdDpPage, whole(jam), two ? 2 : 1);
+        line("Anti Finger Trap Jam Height", two ? 2 : 1, jam);
+    }
 }
 
 void DoorTakeOff::CalculateDoorDMT(const Leaf& leaf) {

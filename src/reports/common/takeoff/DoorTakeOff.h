@@ -46,6 +46,9 @@ private:
     void CalculateDoorDMT(const Leaf& leaf);
     void CalculateDoorGlass(const Leaf& leaf, bool right, std::size_t pane);
     void CalculateDoorBead(const Leaf& leaf);
+    void doorHeading();
+    void glassText(const Leaf& left, const Leaf* right);
+    void beadText(const Leaf& left, const Leaf* right);
     void CalculateDoorMatInPieceQuestion();
     void CalculateDoorMatInLenQuestion();
     void CalculateDoorVentQuestion();
@@ -57,6 +60,8 @@ private:
     const CDoorSystemObject* m_system = nullptr;
     std::int32_t m_doorNo = 0;
     std::int32_t m_q = 1;
+    // The design's "Door" work-order row: every door's text in turn.
+    std::string m_text;
 };
 
 } // namespace reports

@@ -7,6 +7,7 @@
 #include "kernel/Kernel.h"
 #include "kernel/Lookups.h"
 #include "kernel/StyleRow.h"
+#include "platform/text/Format.h"
 #include "records/CFoldingDoorOrderObject.h"
 #include "records/CFoldingDoorSystemObject.h"
 #include "records/CLenAdjRuleCatgObject.h"
@@ -20,6 +21,7 @@
 #include "records/CSystemDoc.h"
 #include "records/CVerSldrOrderObject.h"
 #include "records/CVerSldrSystemObject.h"
+#include "reports/common/PrintFilters.h"
 #include "reports/common/pricing/PriceFormulas.h"
 #include "reports/common/takeoff/RuleMatching.h"
 #include "reports/common/takeoff/TakeOffSink.h"
@@ -83,7 +85,13 @@ void ProductTakeOff::addCill(std::int32_t cill, const std::string& material, dou
                              const std::string& prefix, double labour, std::int32_t q) {
     if (cill <= 1)
         return;
-    m_sink.addLength(CodeOf(material), length, q);
+    const std::string code = CodeOf(material);
+    const kernel::ColouredMaterial coloured = m_ctx.lookups.GetColouredMaterial(code, m_sink.colour());
+    const std::string shown = coloured.code.empty() ? code : coloured.code;
+    m_sink.componentRow("Cill", platform::Format("1 * %d  :  %s - %s", static_cast<std::int32_t>(length),
+                                                 shown.c_str(),
+                                                 coloured.description.value_or(descriptionOf(code)).c_str()));
+    m_sink.addLength(code, length, q);
     m_sink.addLabour(prefix + " Cill", labour, q, "Length");
 }
 
@@ -112,20 +120,61 @@ void ProductTakeOff::addQuestions(const Item& item, double width, double height,
         const double adj = adjust ? question.m_dAdjustment : 0.0;
         const std::int32_t widths = (question.m_nTop != 0) + (question.m_nBottom != 0);
         const std::int32_t heights = (question.m_nLeft != 0) + (question.m_nRight != 0);
-        for (std::int32_t k = 0; k < widths; ++k)
+        const std::string description = descriptionOf(code);
+        const auto entry = [&](double length) {
+            m_sink.componentEntry(question.m_strQuestion,
+                                  platform::Format("%.0f * %s", length, description.c_str()));
+        };
+        for (std::int32_t k = 0; k < widths; ++k) {
+            entry(width + adj);
             m_sink.addLength(code, width + adj, q);
-        for (std::int32_t k = 0; k < heights; ++k)
+        }
+        for (std::int32_t k = 0; k < heights; ++k) {
+            entry(height + adj);
             m_sink.addLength(code, height + adj, q);
-        if (question.m_nSize > 0 && question.m_nQuantity > 0)
+        }
+        if (question.m_nSize > 0 && question.m_nQuantity > 0) {
+            m_sink.componentEntry(question.m_strQuestion,
+                                  platform::Format("%d * %d * %s", question.m_nQuantity, question.m_nSize,
+                                                   description.c_str()));
             m_sink.addLength(code, question.m_nSize, question.m_nQuantity * q);
+        }
     }
+    bool spaced = false;
     for (const auto& e : item.m_oInPieceQuestList) {
         const CMatInPieceQObject& question = *e.value;
         if (question.m_nRequired != 1 || question.m_strAnswers.empty() ||
             question.m_strAnswers == "Not Required")
             continue;
-        m_sink.addPieces(CodeOf(question.m_strAnswers), static_cast<double>(question.m_nQuantity) * q,
-                         question.m_strQuestion);
+        const std::string code = CodeOf(question.m_strAnswers);
+        if (!spaced)
+            m_sink.componentRow(" ", {});
+        spaced = true;
+        m_sink.componentRow(question.m_strQuestion,
+                            platform::Format("%d * %s - %s", question.m_nQuantity, code.c_str(),
+                                             descriptionOf(code).c_str()));
+        m_sink.addPieces(code, static_cast<double>(question.m_nQuantity) * q, question.m_strQuestion);
+    }
+}
+
+std::string ProductTakeOff::descriptionOf(const std::string& code) const {
+    const CMaterialObject* m = m_ctx.lookups.GetMaterialObject(code);
+    return m ? m->m_strDescription : code;
+}
+
+void ProductTakeOff::answerRows(const platform::StringMap& answers, const AnswerFilter& prints,
+                                const std::string& handleColour) {
+    for (const auto& [question, answer] : answers) {
+        const std::size_t b = answer.find_first_not_of(" \t\r\n");
+        if (b == std::string::npos)
+            continue;
+        const std::string text = answer.substr(b, answer.find_last_not_of(" \t\r\n") - b + 1);
+        if (text == "Not Required" || (prints && !prints(question)))
+            continue;
+        if (!handleColour.empty() && handleColour != "Default" && question.rfind("Handle", 0) == 0)
+            m_sink.componentRow(question, handleColour + " - " + text);
+        else
+            m_sink.componentRow(question, text);
     }
 }
 
@@ -164,6 +213,15 @@ void ProductTakeOff::outerQuestions(const platform::StringMap& answers, double w
     }
 }
 
+void ProductTakeOff::outerRows(double width, double sideLength) {
+    m_sink.componentRow("Outer Top / Bottom", platform::Format("2 * %.0f", width));
+    m_sink.componentRow("Outer Left / Right", platform::Format("2 * %.0f", sideLength));
+}
+
+void ProductTakeOff::paneGlassRow(double width, double height, const std::string& glass) {
+    m_sink.componentRow("Panel Glass ", platform::Format("%.0f * %.0f  :  %s", width, height, glass.c_str()));
+}
+
 // ---- folding doors ----------------------------------------------------------------
 
 bool ProductTakeOff::CalculateFoldingDoor(const CFoldingDoorOrderObject& item) {
@@ -183,6 +241,12 @@ bool ProductTakeOff::CalculateFoldingDoor(const CFoldingDoorOrderObject& item) {
 
     // Outer frame.
     const auto& out = s.m_oFDoorOutSysPage;
+    if (m_ctx.options.fdMidRail && item.m_strMidRail == "Yes") {
+        const double fromFrame = H1 - item.m_dMidRailFromBottom;
+        m_sink.componentRow("Mid Rail",
+                            platform::Format("from Top of Frame = %.0f :  from Top of Stile = %.0f",
+                                             fromFrame, fromFrame - out.m_TopWidthThk + s.m_dTopOverlap));
+    }
     double sh = H;
     if (item.m_strOuterCutting == "Square")
         sh = H - out.m_TopWidthThk - out.m_BottomWidthThk + s.m_dHeightCutTopAdj + s.m_dHeightCutBtmAdj;
@@ -193,6 +257,9 @@ bool ProductTakeOff::CalculateFoldingDoor(const CFoldingDoorOrderObject& item) {
     addList(out.m_oInLenWBtmList, W, q);
     addList(out.m_oInLenHList, sh, 2 * q);
     addPieceList(out.m_oInPieceWList, q);
+    m_sink.componentRow(" ", {});
+    m_sink.componentRow("Outer Cut Style", item.m_strOuterCutting);
+    outerRows(W, sh);
     m_sink.addLabour("FD Outer", s.m_dOuterLabour, q, "Box");
     if (item.m_dAddLabour > 0.0)
         m_sink.addLabour("FD Additional Labour", item.m_dAddLabour, q, "Qty");
@@ -205,26 +272,41 @@ bool ProductTakeOff::CalculateFoldingDoor(const CFoldingDoorOrderObject& item) {
     const double topGh = k.GetFDGlassTopHeight(H1 - item.m_dMidRailFromBottom, s);
     const double bottomGh = k.GetFDGlassBottomHeight(item.m_dMidRailFromBottom, s);
     const std::string label = glassLabel("FD-", item.m_strStyleCode);
+    const auto glassRow = [&](const char* row, double height) {
+        m_sink.componentRow(
+            row, platform::Format("%d * %.0f * %.0f  :  %s", n, gw, height, item.m_strDoorGlass.c_str()));
+    };
+    m_sink.componentRow(" ", {});
     if (midRail) {
         m_sink.addGlassPane(productPane(item.m_strDoorGlass, gw, topGh, n * q, label));
         m_sink.addGlassPane(productPane(item.m_strDoorGlass, gw, bottomGh, n * q, label));
+        glassRow("Top Panel Glass", topGh);
+        glassRow("Bottom Panel Glass", bottomGh);
     } else {
         m_sink.addGlassPane(productPane(item.m_strDoorGlass, gw, gh, n * q, label));
+        glassRow("Panel Glass", gh);
     }
+    m_sink.componentRow(" ", {});
 
     // Panels.
     for (std::int32_t i = 1; i <= n; ++i) {
         std::string left;
         std::string right;
         const double ph = k.GetFDPanelHeight(gh, s);
+        double mw = 0.0;
         if (midRail) {
             std::string l2;
             std::string r2;
-            const double mw = k.GetFDMidRailWidth(item.m_strStyleCode, i, gw, s, l2, r2);
+            mw = k.GetFDMidRailWidth(item.m_strStyleCode, i, gw, s, l2, r2);
             k.AddFDMidRailMaterial(mw, q, s, *m_sink.orderCutMap(), m_sink.orderPieceMap(), colour,
                                    &m_sink.itemCutMap(), &m_sink.itemPieceMap(), problems);
         }
         const double pw = k.GetFDPanelWidth(item.m_strStyleCode, i, gw, s, left, right);
+        std::string panel = platform::Format("%d * %.0f   :   %s - %s", static_cast<std::int32_t>(pw), ph,
+                                             left.c_str(), right.c_str());
+        if (midRail)
+            panel += platform::Format("  :  MidRail : %d", static_cast<std::int32_t>(mw));
+        m_sink.componentRow(platform::Format("Panel %d", i), panel);
         k.AddFDPanelMaterial(pw, ph, q, left, right, s, &item, *m_sink.orderCutMap(), m_sink.orderPieceMap(),
                              colour, &m_sink.itemCutMap(), &m_sink.itemPieceMap(), problems);
         m_sink.addLabour("FD Panel", s.m_dPanelLabour, q, "Box");
@@ -296,6 +378,8 @@ bool ProductTakeOff::CalculateSecGlz(const CSecGlzOrderObject& item) {
     addList(out.m_oInLenWBtmList, W, q);
     addList(out.m_oInLenHList, H1, 2 * q);
     addPieceList(out.m_oInPieceWList, q);
+    m_sink.componentRow(" ", {});
+    outerRows(W, H1);
     m_sink.addLabour("SG Outer", s.m_dOuterLabour, q, "Box");
     if (item.m_dAddLabour > 0.0)
         m_sink.addLabour("SG Additional Labour", item.m_dAddLabour, q, "Qty");
@@ -305,19 +389,25 @@ bool ProductTakeOff::CalculateSecGlz(const CSecGlzOrderObject& item) {
     const double gh = k.GetSGGlassHeight(H1, s);
     const std::string glass = CodeOf(item.m_strDoorGlass);
     const double glassWeight = m_ctx.lookups.GetMaterialWeight(glass);
+    m_sink.componentRow(" ", {});
     for (std::int32_t i = 1; i <= n; ++i) {
         m_sink.addGlassPane(productPane(item.m_strDoorGlass, item.m_dPaneWidth[static_cast<std::size_t>(i)],
                                         gh, q, glassLabel("SG-", item.m_strStyleCode)));
+        paneGlassRow(item.m_dPaneWidth[static_cast<std::size_t>(i)], gh, item.m_strDoorGlass);
         k.CalculateSGGlassRule(item, glass, s.m_strGlassRule, colour, gw, gh, q, m_sink.orderCutMap(),
                                m_sink.orderPieceMap(), problems, &m_sink.itemCutMap(),
                                &m_sink.itemPieceMap());
     }
+    m_sink.componentRow(" ", {});
     const double ph = k.GetSGPanelHeight(gh, s);
     for (std::int32_t i = 1; i <= n; ++i) {
         std::string left;
         std::string right;
         const double pw = k.GetSGPanelWidth(item.m_strStyleCode, i,
                                             item.m_dPaneWidth[static_cast<std::size_t>(i)], s, left, right);
+        m_sink.componentRow(
+            platform::Format("Panel %d", i),
+            platform::Format("%.0f * %.0f   :   %s - %s", pw, ph, left.c_str(), right.c_str()));
         k.AddSGPanelMaterial(pw, ph, q, left, right, s, &item, *m_sink.orderCutMap(), m_sink.orderPieceMap(),
                              colour, &m_sink.itemCutMap(), &m_sink.itemPieceMap(), problems);
         m_sink.addLabour("SG Panel", s.m_dPanelLabour, q, "Box");
@@ -337,6 +427,8 @@ bool ProductTakeOff::CalculateSecGlz(const CSecGlzOrderObject& item) {
     addList(bead.m_oInLenHList, gh + bead.m_dInsertOnGlassHeight, 2 * n * q);
     addPieceList(bead.m_oInPieceWList, static_cast<double>(n) * q);
 
+    answerRows(item.m_oVentAnsList);
+    answerRows(item.m_oOuterAnsList);
     outerQuestions(item.m_oOuterAnsList, W, H1, q);
     addQuestions(item, W, H1, q);
     addStyleRule(s.m_oSecGlzStyleRulesSysPage.m_oRuleList, item.m_strStyleCode,
@@ -364,6 +456,8 @@ bool ProductTakeOff::CalculatePatio(const CPatioOrderObject& item) {
     addList(out.m_oInLenWBtmList, W, q);
     addList(out.m_oInLenHList, H1, 2 * q);
     addPieceList(out.m_oInPieceWList, q);
+    m_sink.componentRow(" ", {});
+    outerRows(W, H1);
     m_sink.addLabour("P Outer", s.m_dOuterLabour, q, "Box");
     if (item.m_dAddLabour > 0.0)
         m_sink.addLabour("P Additional Labour", item.m_dAddLabour, q, "Qty");
@@ -379,13 +473,16 @@ bool ProductTakeOff::CalculatePatio(const CPatioOrderObject& item) {
     const double ghFixed = m_ctx.options.patioFixedGlassHeight ? k.GetPGlassHeightFixed(H1, s) : gh;
     const std::string glass = CodeOf(item.m_strDoorGlass);
     const double glassWeight = m_ctx.lookups.GetMaterialWeight(glass);
+    m_sink.componentRow(" ", {});
     for (std::int32_t i = 1; i <= n; ++i) {
         const double h = letter(i) == "F" ? ghFixed : gh;
         m_sink.addGlassPane(productPane(item.m_strDoorGlass, item.m_dPaneWidth[static_cast<std::size_t>(i)],
                                         h, q, glassLabel("P-", style)));
+        paneGlassRow(item.m_dPaneWidth[static_cast<std::size_t>(i)], h, item.m_strDoorGlass);
         k.CalculatePGlassRule(glass, s.m_strGlassRule, colour, gw, h, q, m_sink.orderCutMap(),
                               m_sink.orderPieceMap(), problems, &m_sink.itemCutMap(), &m_sink.itemPieceMap());
     }
+    m_sink.componentRow(" ", {});
     for (std::int32_t i = 1; i <= n; ++i) {
         const std::string kind = letter(i);
         const double ph = k.GetPPanelHeight(kind, kind == "F" ? ghFixed : gh, s);
@@ -416,6 +513,11 @@ bool ProductTakeOff::CalculatePatio(const CPatioOrderObject& item) {
         if (letter(i) == "D")
             addPieceList(s.m_oInPieceList_PatioDPanelSysPage, q);
 
+    const AnswerFilter patioRows = [&](const std::string& question) {
+        return CheckPReportPrint(s, question, m_ctx.options.report, m_ctx.options.quotationFiltering);
+    };
+    answerRows(item.m_oVentAnsList, patioRows, item.m_strHandleColour);
+    answerRows(item.m_oOuterAnsList, patioRows);
     outerQuestions(item.m_oOuterAnsList, W, H1, q);
     addQuestions(item, W, H1, q);
     addStyleRule(s.m_oPatioStyleRulesSysPage.m_oRuleList, style, item.m_nHeight - item.m_nCillThk, q);
@@ -457,6 +559,8 @@ bool ProductTakeOff::CalculateVerSldr(const CVerSldrOrderObject& item, std::int3
         addList(out.m_oInLenWBtmList, W, q);
         addList(out.m_oInLenHList, H1 + s.m_dHeightCutTopAdj + s.m_dHeightCutBtmAdj, 2 * q);
         addPieceList(out.m_oInPieceWList, q);
+        m_sink.componentRow("Outer", platform::Format("Top / Bottom : 2 * %.0f,   Left / Right : 2 * %.0f", W,
+                                                      H1 + s.m_dHeightCutTopAdj + s.m_dHeightCutBtmAdj));
         m_sink.addLabour("VS Outer", s.m_dOuterLabour, q, "Box");
         if (item.m_dAddLabour > 0.0)
             m_sink.addLabour("VS Additional Labour", item.m_dAddLabour, q, "Qty");
@@ -475,6 +579,11 @@ bool ProductTakeOff::CalculateVerSldr(const CVerSldrOrderObject& item, std::int3
             productPane(item.m_strGlass, tgw, tgh, q, item.m_strStyleCode + (own ? " Top" : "")));
         m_sink.addGlassPane(
             productPane(item.m_strGlass, bgw, bgh, q, item.m_strStyleCode + (own ? " Bottom" : "")));
+        m_sink.componentRow(" ", {});
+        m_sink.componentRow("Top Vent Glass",
+                            platform::Format("%.0f * %.0f  :  %s", tgw, tgh, item.m_strGlass.c_str()));
+        m_sink.componentRow("Bottom Vent Glass",
+                            platform::Format("%.0f * %.0f  :  %s", bgw, bgh, item.m_strGlass.c_str()));
         k.CalculateVSGlassRule(item, glass, s.m_strGlassRule, colour, tgw, tgh, q, m_sink.orderCutMap(),
                                m_sink.orderPieceMap(), problems, &m_sink.itemCutMap(),
                                &m_sink.itemPieceMap());
@@ -487,6 +596,9 @@ bool ProductTakeOff::CalculateVerSldr(const CVerSldrOrderObject& item, std::int3
     const double bpw = k.GetVSPanelWidth("Bottom", bgw, s);
     const double bph = k.GetVSPanelHeight("Bottom", bgh, s);
     if (prints("Vent Panel")) {
+        m_sink.componentRow(" ", {});
+        m_sink.componentRow("Panel", platform::Format("Top Panel %.0f * %.0f,  Bottom Panel %.0f * %.0f", tpw,
+                                                      tph, bpw, bph));
         k.AddVSPanelMaterial("Top", tpw, tph, q, s, &item, *m_sink.orderCutMap(), m_sink.orderPieceMap(),
                              colour, &m_sink.itemCutMap(), &m_sink.itemPieceMap(), problems);
         m_sink.addLabour("VS Panel", s.m_dPanelLabour, q, "Box");
@@ -508,6 +620,8 @@ bool ProductTakeOff::CalculateVerSldr(const CVerSldrOrderObject& item, std::int3
     const double glassWeight = m_ctx.lookups.GetMaterialWeight(glass);
     panelVentQuestions(item.m_oVentAnsList, tpw, tph, glassWeight, q, 1, itemNo, item.m_strReference);
     panelVentQuestions(item.m_oVentAnsList, bpw, bph, glassWeight, q, 2, itemNo, item.m_strReference);
+    answerRows(item.m_oVentAnsList);
+    answerRows(item.m_oOuterAnsList);
     outerQuestions(item.m_oOuterAnsList, W, H1, q);
     addQuestions(item, W, H1, q);
     if (prints("VS - Style Attachment"))
@@ -547,6 +661,10 @@ void ProductTakeOff::CalculateVSBalance(const CVerSldrOrderObject& item, const C
     };
     for (const Sash& sash : sashes) {
         const std::string text = k.GetVSBalanceMat(sash.name, s.m_strBalanceRule, sash.height, sash.weight);
+        m_sink.componentRow(std::string("Balance ") + sash.name + " Panel",
+                            platform::Format("%s - %.0f mm (%0.0f inch) - %.1f kg",
+                                             text.empty() ? "No Rule" : text.c_str(), sash.height,
+                                             sash.height / 25.4, sash.weight));
         if (text.empty()) {
             char buf[512];
             std::snprintf(buf, sizeof buf, "\nWin No: %d, Win Ref: %s, %s: %.0f mm, %s Weight: %.1f kg",

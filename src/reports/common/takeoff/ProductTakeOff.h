@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/archive/RecordMap.h"
@@ -39,6 +40,10 @@ private:
     using MaterialList = platform::RecordMap<COrderMaterialObject>;
     using RuleList = platform::RecordMap<CMatRuleObject>;
 
+    // The work order's rows of a slider's or folding door's frame and of
+    // one pane's glass.
+    void outerRows(double width, double sideLength);
+    void paneGlassRow(double width, double height, const std::string& glass);
     void addList(const MaterialList& list, double length, std::int32_t count);
     // The label of a product's pane: the style, after the kind's prefix in
     // the glass report.
@@ -50,6 +55,13 @@ private:
     // pieces x `q`.
     void addStyleRule(const RuleList& rules, const std::string& name, double length, std::int32_t q,
                       bool pieces = true, bool lengths = true);
+    // The work order's rows of a product's answered questions; a filter
+    // drops the questions its report rows hold back, and a handle colour
+    // other than "Default" leads the handle answers.
+    using AnswerFilter = std::function<bool(const std::string&)>;
+    void answerRows(const platform::StringMap& answers, const AnswerFilter& prints = {},
+                    const std::string& handleColour = {});
+    std::string descriptionOf(const std::string& code) const;
     template <class Item> void addQuestions(const Item& item, double width, double height, std::int32_t q);
     void panelVentQuestions(const platform::StringMap& answers, double width, double height,
                             double glassWeight, std::int32_t q, std::int32_t panel, std::int32_t itemNo,

@@ -100,6 +100,9 @@ public:
     // One entry of a component's summary row ("Outer", "OT1 : 1000"), in the
     // order the take-off meets them; only the work order prints them.
     virtual void componentEntry(const std::string& /*row*/, const std::string& /*entry*/) {}
+    // A row of its own, whatever rows of that label came before; a label of
+    // one blank is a spacer row.
+    virtual void componentRow(const std::string& /*label*/, const std::string& /*text*/) {}
 };
 
 } // namespace reports

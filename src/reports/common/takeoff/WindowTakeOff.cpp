@@ -7,6 +7,7 @@
 #include "kernel/Kernel.h"
 #include "platform/text/Format.h"
 #include "records/CLengthObject.h"
+#include "records/CMaterialObject.h"
 #include "records/CRuleCategoryObject.h"
 #include "records/CSystemDoc.h"
 #include "records/CSystemObject.h"
@@ -424,7 +425,17 @@ void WindowTakeOff::CalculateDm() {
         const auto m = static_cast<std::int32_t>(clampCount(p.dummyMullionCount()));
         if (m < 1)
             continue;
-        addList(s.m_oInLenList_MulPage, p.glassHeight() + 2.0 * s.m_dMulDummyInsert, m * m_q);
+        const double length = p.glassHeight() + 2.0 * s.m_dMulDummyInsert;
+        const std::string pane = platform::Format(
+            "%s%d", p.paneType() == records::kPaneDummyCasementDummy ? "DV" : "V", p.paneNumber());
+        for (std::int32_t k = 0; k < m; ++k)
+            m_sink.componentEntry("Dummy Mullion",
+                                  platform::Format("%s%d = %d",
+                                                   k == 0 ? ("WFL " + pane + " : dm").c_str() : "dm", k + 1,
+                                                   p.ventDummyMullionPos(static_cast<std::size_t>(k))));
+        m_sink.componentEntry("Dummy Mullion", platform::Format("%s - dm = %d * %d", pane.c_str(), m,
+                                                                static_cast<std::int32_t>(length)));
+        addList(s.m_oInLenList_MulPage, length, m * m_q);
     }
 }
 
@@ -453,7 +464,27 @@ void WindowTakeOff::CalculateDt() {
         const auto n = static_cast<std::int32_t>(clampCount(p.dummyTransomCount()));
         if (n < 1)
             continue;
-        for (double segment : dummyTransomSegments(i)) {
+        // Drops of the dummy casements' own transoms are written apart.
+        const bool vent = p.paneType() != records::kPaneDummyCasementDummy;
+        const std::vector<double> segments = dummyTransomSegments(i);
+        if (vent) {
+            for (std::int32_t k = 0; k < n; ++k)
+                m_sink.componentEntry(
+                    "Dummy Transome",
+                    platform::Format("%sdt%d = %d",
+                                     k == 0 ? platform::Format("Drop V%d : ", p.paneNumber()).c_str() : "",
+                                     k + 1, p.ventDummyTransomPos(static_cast<std::size_t>(k))));
+            for (std::size_t c = 0; c < segments.size(); ++c) {
+                const double length = segments[c] + 2.0 * s.m_dTrnDummyInsert;
+                m_sink.componentEntry(
+                    "Dummy Transome",
+                    segments.size() == 1
+                        ? platform::Format("V%d - dt = %d * %.0f", p.paneNumber(), n, length)
+                        : platform::Format("V%d - dt (Column %d) = %d * %.0f", p.paneNumber(),
+                                           static_cast<int>(c + 1), n, length));
+            }
+        }
+        for (double segment : segments) {
             m_sink.addLabour("Transome", s.m_dTrnLabour, n * m_q, "Length");
             addList(s.m_oInLenList_TrnPage, segment + 2.0 * s.m_dTrnDummyInsert, n * m_q);
         }
@@ -471,8 +502,11 @@ void WindowTakeOff::CalculateDC() {
               (type == records::kPaneDummyCasementDummy && m_ctx.options.dummyCasementWithMembers)))
             continue;
         m_sink.addLabour("Dummy Vent", s.m_dDummyVentLabour, m_q, "Box");
-        addList(s.m_oInLenWList_VntPage, p.glassWidth() + 2.0 * s.m_nVentWidthThk, 2 * m_q);
-        addList(s.m_oInLenHList_VntPage, p.glassHeight() + 2.0 * s.m_nVentHeightThk, 2 * m_q);
+        const double vw = p.glassWidth() + 2.0 * s.m_nVentWidthThk;
+        const double vh = p.glassHeight() + 2.0 * s.m_nVentHeightThk;
+        m_sink.componentEntry("Dummy Vent", platform::Format("DV%d : %.0f * %.0f", p.paneNumber(), vw, vh));
+        addList(s.m_oInLenWList_VntPage, vw, 2 * m_q);
+        addList(s.m_oInLenHList_VntPage, vh, 2 * m_q);
         addPieceList(s.m_oDummyInPieceWList_VntPage, m_q);
     }
 }
@@ -520,6 +554,10 @@ void WindowTakeOff::CalculateRC() {
                 wCount = 4;
             }
         }
+        if (!zt)
+            m_sink.componentEntry(
+                s.m_strCategory == "VS" ? "Slider (Lower)" : "Rebate Changer",
+                platform::Format("RC%d : %d * %.0f, %d * %.0f", p.paneNumber(), wCount, rw, hCount, rh));
         if (vent) {
             addList(s.m_oInLenWList_VntRCPage, rw, wCount * m_q);
             addList(s.m_oInLenHList_VntRCPage, rh, hCount * m_q);
@@ -567,11 +605,14 @@ void WindowTakeOff::CalculateAddOn() {
     }
     double height = d.m_nHeight;
     if (d.m_nTopAddOn != 0) {
+        m_sink.componentEntry("AddOn", platform::Format("1 * %.0f  :  %s", aw, d.m_strAddOnMaterial.c_str()));
         m_sink.addLength(code, aw, m_q);
         height -= d.m_nAddOnThk;
     }
-    if (sides > 0)
+    if (sides > 0) {
+        m_sink.componentEntry("AddOn", platform::Format("%d * %.0f", sides, height - d.m_nCillThk));
         m_sink.addLength(code, height - d.m_nCillThk, sides * m_q);
+    }
 }
 
 // ---- questions -----------------------------------------------------------------
@@ -624,6 +665,11 @@ void WindowTakeOff::CalculateOuterQuestion() {
     }
 }
 
+std::string WindowTakeOff::descriptionOf(const std::string& code) const {
+    const CMaterialObject* m = m_ctx.lookups.GetMaterialObject(code);
+    return m ? m->m_strDescription : code;
+}
+
 void WindowTakeOff::CalculateMatInLenQuestion() {
     const CT9Object& d = *m_design;
     for (const auto& e : d.m_oInLenQuestList) {
@@ -635,12 +681,22 @@ void WindowTakeOff::CalculateMatInLenQuestion() {
         const double adj = m_ctx.options.matInLenAdjustment ? q.m_dAdjustment : 0.0;
         const std::int32_t widths = (q.m_nTop != 0) + (q.m_nBottom != 0);
         const std::int32_t heights = (q.m_nLeft != 0) + (q.m_nRight != 0);
-        for (std::int32_t k = 0; k < widths; ++k)
+        const std::string description = descriptionOf(code);
+        for (std::int32_t k = 0; k < widths; ++k) {
+            m_sink.componentEntry(q.m_strQuestion,
+                                  platform::Format("%.0f * %s", d.m_nWidth + adj, description.c_str()));
             m_sink.addLength(code, d.m_nWidth + adj, m_q);
-        for (std::int32_t k = 0; k < heights; ++k)
+        }
+        for (std::int32_t k = 0; k < heights; ++k) {
+            m_sink.componentEntry(q.m_strQuestion,
+                                  platform::Format("%.0f * %s", d.m_nHeight + adj, description.c_str()));
             m_sink.addLength(code, d.m_nHeight + adj, m_q);
-        if (q.m_nSize > 0 && q.m_nQuantity > 0)
+        }
+        if (q.m_nSize > 0 && q.m_nQuantity > 0) {
+            m_sink.componentEntry(q.m_strQuestion, platform::Format("%d * %d * %s", q.m_nQuantity, q.m_nSize,
+                                                                    description.c_str()));
             m_sink.addLength(code, q.m_nSize, q.m_nQuantity * m_q);
+        }
     }
 }
 
@@ -652,6 +708,8 @@ void WindowTakeOff::CalculateMatInPieceQuestion() {
             !questionPrints(q.m_strQuestion))
             continue;
         const std::string code = CodeOf(q.m_strAnswers);
+        m_sink.componentEntry(q.m_strQuestion,
+                              platform::Format("%d * %s", q.m_nQuantity, descriptionOf(code).c_str()));
         if (m_ctx.options.trickleVentAsExtra && q.m_strQuestion == "Trickle Vent")
             m_sink.addExtraMaterial(code, m_q * q.m_nQuantity);
         else
@@ -791,10 +849,15 @@ void WindowTakeOff::CalculateBead() {
         const double gw = p.glassWidth();
         const double gh = p.glassHeight();
         const bool withMembers = m_ctx.options.dummyCasementWithMembers;
+        const auto beadEntry = [&](const char* prefix, double w, double h) {
+            m_sink.componentEntry(
+                "Bead", platform::Format("%s%d = 2 * %.0f, 2 * %.0f", prefix, p.paneNumber(), w, h));
+        };
         if (p.ventFlag() != 1) {
             const bool dummyCasement = type == records::kPaneDummyCasement ||
                                        (type == records::kPaneDummyCasementDummy && withMembers);
             if (dummyCasement) {
+                beadEntry("BDVG", gw + 2.0 * s.m_nBdWidthThk, gh + 2.0 * s.m_nBdHeightThk);
                 addList(s.m_oInLenWList_BdPage, gw + 2.0 * s.m_nBdWidthThk, 2 * m_q);
                 addList(s.m_oInLenHList_BdPage, gh + 2.0 * s.m_nBdHeightThk, 2 * m_q);
                 if (type == records::kPaneDummyCasementDummy) {
@@ -809,11 +872,13 @@ void WindowTakeOff::CalculateBead() {
                 continue;
             if (d.m_nZTransom != 0) {
                 m_sink.addLabour("Bead", s.m_dZTFGBdLabour, m_q, "Box");
+                beadEntry("ZTBFG", gw + 2.0 * s.m_nZTFGBdWidthThk, gh + 2.0 * s.m_nZTFGBdHeightThk);
                 addList(s.m_oInLenWList_ZTFGBdPage, gw + 2.0 * s.m_nZTFGBdWidthThk, m_q);
                 addList(s.m_oInLenHList_ZTFGBdPage, gh + 2.0 * s.m_nZTFGBdHeightThk, 2 * m_q);
                 addPieceList(s.m_oInPieceWList_ZTFGBdPage, m_q);
             } else {
                 m_sink.addLabour("Bead", s.m_dFGBdLabour, m_q, "Box");
+                beadEntry("BFG", gw + 2.0 * s.m_nFGBdWidthThk, gh + 2.0 * s.m_nFGBdHeightThk);
                 addList(s.m_oInLenWList_FGBdPage, gw + 2.0 * s.m_nFGBdWidthThk, 2 * m_q);
                 addList(s.m_oInLenHList_FGBdPage, gh + 2.0 * s.m_nFGBdHeightThk, 2 * m_q);
                 addPieceList(s.m_oInPieceWList_FGBdPage, m_q);
@@ -822,18 +887,26 @@ void WindowTakeOff::CalculateBead() {
         }
         if (!isDummyMemberPane(i)) {
             m_sink.addLabour("Bead", s.m_dBdLabour, m_q, "Box");
+            beadEntry("BVG", gw + 2.0 * s.m_nBdWidthThk, gh + 2.0 * s.m_nBdHeightThk);
             addList(s.m_oInLenWList_BdPage, gw + 2.0 * s.m_nBdWidthThk, 2 * m_q);
             addList(s.m_oInLenHList_BdPage, gh + 2.0 * s.m_nBdHeightThk, 2 * m_q);
             addPieceList(s.m_oInPieceWList_BdPage, m_q);
             continue;
         }
         const Cells cells = Calculate_dmtArray(d, s, i);
+        std::string cellBeads = platform::Format("BV%d = ", p.paneNumber());
+        bool firstCell = true;
         for (double h : cells.heights)
             for (double w : cells.widths) {
+                cellBeads += platform::Format("%s2 * %d, 2 * %d", firstCell ? "" : ", ",
+                                              static_cast<std::int32_t>(w + 2.0 * s.m_nBdWidthThk),
+                                              static_cast<std::int32_t>(h + 2.0 * s.m_nBdHeightThk));
+                firstCell = false;
                 m_sink.addLabour("Bead", s.m_dBdLabour, m_q, "Box");
                 addList(s.m_oInLenWList_BdPage, w + 2.0 * s.m_nBdWidthThk, 2 * m_q);
                 addList(s.m_oInLenHList_BdPage, h + 2.0 * s.m_nBdHeightThk, 2 * m_q);
             }
+        m_sink.componentEntry("Bead", cellBeads);
     }
 }
 

@@ -74,6 +74,8 @@ private:
     void CalculateAddOn();
     void CalculateVentQuestion();
     void CalculateOuterQuestion();
+    // A material question's answer as the work order names it.
+    std::string descriptionOf(const std::string& code) const;
     void CalculateMatInLenQuestion();
     void CalculateMatInPieceQuestion();
     void CalculateFGlass();
