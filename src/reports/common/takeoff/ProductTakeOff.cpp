@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
 
 #include "kernel/Kernel.h"
 #include "kernel/Lookups.h"
@@ -106,6 +107,28 @@ void ProductTakeOff::addStyleRule(const RuleList& rules, const std::string& name
         if (pieces)
             addPieceList(rule.m_oInPcList, q);
     }
+}
+
+template <class Item, class System>
+void ProductTakeOff::addSlidingFrame(const Item& item, const System& s, const std::string& kind, double W,
+                                     double H1, std::int32_t q) {
+    const auto& out = [&s]() -> const auto& {
+        if constexpr (std::is_same_v<System, CSecGlzSystemObject>)
+            return s.m_oSecGlzOutSysPage;
+        else
+            return s.m_oPatioOutSysPage;
+    }
+    ();
+    addList(out.m_oInLenWTopList, W, q);
+    addList(out.m_oInLenWBtmList, W, q);
+    addList(out.m_oInLenHList, H1, 2 * q);
+    addPieceList(out.m_oInPieceWList, q);
+    m_sink.componentRow(" ", {});
+    outerRows(W, H1);
+    m_sink.addLabour(kind + " Outer", s.m_dOuterLabour, q, "Box");
+    if (item.m_dAddLabour > 0.0)
+        m_sink.addLabour(kind + " Additional Labour", item.m_dAddLabour, q, "Qty");
+    addCill(item.m_nCillThk, item.m_strCillMaterial, W + item.m_dCillWidthAdd, kind, s.m_dCillLabour, q);
 }
 
 template <class Item>
@@ -373,17 +396,7 @@ bool ProductTakeOff::CalculateSecGlz(const CSecGlzOrderObject& item) {
     const std::string& colour = m_sink.colour();
     std::string& problems = m_sink.problems();
 
-    const auto& out = s.m_oSecGlzOutSysPage;
-    addList(out.m_oInLenWTopList, W, q);
-    addList(out.m_oInLenWBtmList, W, q);
-    addList(out.m_oInLenHList, H1, 2 * q);
-    addPieceList(out.m_oInPieceWList, q);
-    m_sink.componentRow(" ", {});
-    outerRows(W, H1);
-    m_sink.addLabour("SG Outer", s.m_dOuterLabour, q, "Box");
-    if (item.m_dAddLabour > 0.0)
-        m_sink.addLabour("SG Additional Labour", item.m_dAddLabour, q, "Qty");
-    addCill(item.m_nCillThk, item.m_strCillMaterial, W + item.m_dCillWidthAdd, "SG", s.m_dCillLabour, q);
+    addSlidingFrame(item, s, "SG", W, H1, q);
 
     const double gw = k.GetSGDefEqualGlassWidth(item.m_strStyleCode, W, s);
     const double gh = k.GetSGGlassHeight(H1, s);
@@ -451,17 +464,7 @@ bool ProductTakeOff::CalculatePatio(const CPatioOrderObject& item) {
     const std::string& colour = m_sink.colour();
     std::string& problems = m_sink.problems();
 
-    const auto& out = s.m_oPatioOutSysPage;
-    addList(out.m_oInLenWTopList, W, q);
-    addList(out.m_oInLenWBtmList, W, q);
-    addList(out.m_oInLenHList, H1, 2 * q);
-    addPieceList(out.m_oInPieceWList, q);
-    m_sink.componentRow(" ", {});
-    outerRows(W, H1);
-    m_sink.addLabour("P Outer", s.m_dOuterLabour, q, "Box");
-    if (item.m_dAddLabour > 0.0)
-        m_sink.addLabour("P Additional Labour", item.m_dAddLabour, q, "Qty");
-    addCill(item.m_nCillThk, item.m_strCillMaterial, W + item.m_dCillWidthAdd, "P", s.m_dCillLabour, q);
+    addSlidingFrame(item, s, "P", W, H1, q);
 
     // Panel i's letter follows the count and the group digit (or "-").
     const auto letter = [&](std::int32_t i) {

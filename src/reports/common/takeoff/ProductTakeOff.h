@@ -63,6 +63,12 @@ private:
                     const std::string& handleColour = {});
     std::string descriptionOf(const std::string& code) const;
     template <class Item> void addQuestions(const Item& item, double width, double height, std::int32_t q);
+    // A horizontal slider's or patio's frame: its lengths and pieces, the
+    // work order's frame rows, its labour and its cill. `kind` ("SG", "P")
+    // names the labour.
+    template <class Item, class System>
+    void addSlidingFrame(const Item& item, const System& s, const std::string& kind, double width,
+                         double sideLength, std::int32_t q);
     void panelVentQuestions(const platform::StringMap& answers, double width, double height,
                             double glassWeight, std::int32_t q, std::int32_t panel, std::int32_t itemNo,
                             const std::string& reference);
