@@ -2,8 +2,10 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -279,9 +281,32 @@ TEST(RtfReader, TableOfSixCells) {
     EXPECT_EQ(formatOf(doc, "Name").fontWeight(), QFont::Normal);
     const auto widths = table->format().columnWidthConstraints();
     ASSERT_EQ(widths.size(), 6);
-    EXPECT_NEAR(widths[0].rawValue(), 1108 / 15.0, 0.01);
-    EXPECT_NEAR(widths[1].rawValue(), 1000 / 15.0, 0.01);
+    EXPECT_NEAR(widths[0].rawValue() - widths[1].rawValue(), 108 / 15.0, 0.01);
     EXPECT_GT(table->format().border(), 0.0);
+    // Drawn, each line between two cells is a single line, as the word
+    // processor draws it: just above the text, a scan across the table meets
+    // the seven vertical lines, one pixel each.
+    const QRectF frame = doc.documentLayout()->frameBoundingRect(table);
+    QImage drawn(int(frame.right()) + 10, int(frame.bottom()) + 10, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        doc.drawContents(&painter);
+    }
+    auto dark = [&](int x, int y) { return qGray(drawn.pixel(x, y)) < 160; };
+    int top = 0; // the table's top line
+    while (top < drawn.height() && !(dark(drawn.width() / 3, top) && dark(drawn.width() / 3 + 1, top)))
+        ++top;
+    ASSERT_LT(top, drawn.height());
+    std::vector<int> lineWidths;
+    const int y = top + 3;
+    for (int x = 0; x < drawn.width(); ++x)
+        if (dark(x, y)) {
+            if (x == 0 || !dark(x - 1, y))
+                lineWidths.push_back(0);
+            ++lineWidths.back();
+        }
+    EXPECT_EQ(lineWidths, std::vector<int>(7, 1));
     EXPECT_FALSE(QTextCursor(doc.find("before")).currentTable());
     EXPECT_FALSE(QTextCursor(doc.find("after")).currentTable());
     EXPECT_LT(doc.find("before").position(), table->firstPosition());

@@ -239,9 +239,13 @@ void RtfDocumentBuilder::addTable(QTextCursor& cursor, const RtfTable& table, bo
     if (rowCount == 0 || grid.columns <= 0)
         return;
 
+    // Cells keep borders of their own, drawn one pixel over their neighbours'
+    // so that each line between two cells is a single line, as in the word
+    // processor. Collapsed borders would look the same, but the layout then
+    // looks up the neighbours of every cell it draws, and a long report takes
+    // several times longer to lay out and print.
     QTextTableFormat format;
-    format.setCellSpacing(0);
-    format.setBorderCollapse(true);
+    format.setBorderCollapse(false);
     int gap = 0;
     bool border = false;
     for (const RtfRow& row : table.rows) {
@@ -251,12 +255,14 @@ void RtfDocumentBuilder::addTable(QTextCursor& cursor, const RtfTable& table, bo
     }
     format.setCellPadding(std::min(pixels(gap), 50.0));
     format.setBorder(border ? 1 : 0);
+    format.setCellSpacing(border ? -1 : 0);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setAlignment(alignment(table.rows.front().def.align));
     if (!grid.widths.empty()) {
         QList<QTextLength> widths;
+        // The overlap gives each column back the pixel its border takes.
         for (double w : grid.widths)
-            widths.append(QTextLength(QTextLength::FixedLength, w));
+            widths.append(QTextLength(QTextLength::FixedLength, border ? std::max(0.0, w - 1) : w));
         format.setColumnWidthConstraints(widths);
     }
     if (pageBreak)
