@@ -107,28 +107,47 @@ void BM_PageTable(benchmark::State& state) {
 }
 BENCHMARK(BM_PageTable)->Unit(benchmark::kMillisecond);
 
+// A4 at 600 dpi with the footer of every report.
+bool printPdf(const QTextDocument& doc, const reports::PageTable& pages, const QString& path) {
+    reports::PageDecoration decoration;
+    decoration.font.setFamily("Verdana");
+    decoration.font.setPixelSize(14);
+    decoration.footer = [](int page) { return platform::Format(" Benchmark Glazing Ltd Pg: %d", page); };
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(600);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageLayout(reports::withMargins(printer.pageLayout(), reports::Margins{}));
+    printer.setOutputFileName(path);
+    return reports::printReport(printer, doc, pages, decoration, 1, pages.printedPages());
+}
+
 void BM_Pdf(benchmark::State& state) {
     QTemporaryDir tmp;
     QTextDocument doc;
     fill(doc, pictures());
     const reports::PageTable pages = reports::pagesByHeight(doc, kPageHeight);
-    reports::PageDecoration decoration;
-    decoration.font.setFamily("Verdana");
-    decoration.font.setPixelSize(14);
-    decoration.footer = [](int page) { return platform::Format(" Benchmark Glazing Ltd Pg: %d", page); };
-    for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setResolution(600);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageLayout(reports::withMargins(printer.pageLayout(), reports::Margins{}));
-        printer.setOutputFileName(tmp.filePath("report.pdf"));
-        benchmark::DoNotOptimize(
-            reports::printReport(printer, doc, pages, decoration, 1, pages.printedPages()));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(printPdf(doc, pages, tmp.filePath("report.pdf")));
     state.counters["pages"] = pages.pageCount();
 }
 BENCHMARK(BM_Pdf)->Unit(benchmark::kMillisecond);
+
+// What a user waits for: the text filled, its pages counted and the PDF written.
+void BM_Whole(benchmark::State& state) {
+    QTemporaryDir tmp;
+    const std::vector<QImage> pics = pictures();
+    int pages = 0;
+    for (auto _ : state) {
+        QTextDocument doc;
+        fill(doc, pics);
+        const reports::PageTable table = reports::pagesByHeight(doc, kPageHeight);
+        benchmark::DoNotOptimize(printPdf(doc, table, tmp.filePath("report.pdf")));
+        pages = table.pageCount();
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_Whole)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

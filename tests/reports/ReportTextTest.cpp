@@ -58,7 +58,7 @@ protected:
         source.setHtml(kTemplate);
         text.setTemplate(source);
     }
-    std::string plain() const { return platform::toAnsi(doc.toPlainText()); }
+    std::string plain() const { return platform::toAnsi(text.document().toPlainText()); }
 
     QTextDocument source;
     QTextDocument doc;
@@ -91,7 +91,7 @@ TEST_F(ReportTextTest, RowsGoAboveTheMarkerInTheOrderAddedAndUserTextNamingTheMa
     text.removeMarker("MaterialEnd");
     text.AddLineAndReplace("MaterialEnd", "late", "", "", "", "", "");
 
-    QTextTable* table = firstTable(doc);
+    QTextTable* table = firstTable(text.document());
     ASSERT_NE(table, nullptr);
     const std::vector<std::vector<std::string>> expected = {
         {"Code", "Desc", "Qty", "Unit", "Price", "Amount"},
@@ -103,6 +103,33 @@ TEST_F(ReportTextTest, RowsGoAboveTheMarkerInTheOrderAddedAndUserTextNamingTheMa
     EXPECT_EQ(plain().substr(0, 30), "Customer: MaterialEnd Windows ");
 }
 
+TEST(ReportTextRowsTest, RowsOfTwoTablesTakenInTurnKeepTheirOrderAndNoneIsLost) {
+    QTextDocument source;
+    source.setHtml("<table><tr><td>MaterialEnd</td><td></td></tr></table><p>between</p>"
+                   "<table><tr><td>LabourEnd</td><td></td></tr></table>");
+    QTextDocument doc;
+    {
+        ReportText text(doc);
+        text.setTemplate(source);
+        text.AddLineAndReplace("MaterialEnd", {"M1", "a"});
+        text.AddLineAndReplace("LabourEnd", {"L1", "b"});
+        text.AddLineAndReplace("MaterialEnd", {"M2", "c"});
+        EXPECT_LT(text.markerPosition("MaterialEnd"), text.markerPosition("LabourEnd"));
+        text.AddLineAndReplace("LabourEnd", {"L2", "d"});
+        text.AddLineAndReplace("MaterialEnd", {"M3", "e"});
+        // Gone before anything else is asked of it: its rows are still written.
+    }
+    std::vector<std::vector<std::vector<std::string>>> tables;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (QTextTable* t = QTextCursor(b).currentTable();
+            t && QTextCursor(b).position() == t->firstPosition())
+            tables.push_back(tableTexts(*t));
+    using Rows = std::vector<std::vector<std::string>>;
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(tables[0], (Rows{{"M1", "a"}, {"M2", "c"}, {"M3", "e"}, {"MaterialEnd", ""}}));
+    EXPECT_EQ(tables[1], (Rows{{"L1", "b"}, {"L2", "d"}, {"LabourEnd", ""}}));
+}
+
 TEST_F(ReportTextTest, MaterialRowsCarryTheHeldPictureAndRowsFitTheTableTheyMeet) {
     QImage picture(64, 64, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -111,7 +138,7 @@ TEST_F(ReportTextTest, MaterialRowsCarryTheHeldPictureAndRowsFitTheTableTheyMeet
     text.setPictureRows(true);
     text.AddLineAndReplace("MaterialEnd", "ALU1", "Frame", "", "", "", "");
 
-    QTextTable* table = firstTable(doc);
+    QTextTable* table = firstTable(text.document());
     ASSERT_NE(table, nullptr);
     auto firstCharIsImage = [&](int row) {
         QTextCursor c = table->cellAt(row, 0).firstCursorPosition();
@@ -134,7 +161,7 @@ TEST_F(ReportTextTest, MaterialRowsCarryTheHeldPictureAndRowsFitTheTableTheyMeet
     text.setTemplate(narrowSource);
     text.AddLineAndReplace("LabourEnd", "Fit", "-", "2", "hr", "", "40.00");
     text.AddLineAndReplace("GlassEnd", "G1", "Float", "", "", "", "");
-    QTextTable* narrow = firstTable(doc);
+    QTextTable* narrow = firstTable(text.document());
     ASSERT_NE(narrow, nullptr);
     EXPECT_EQ(tableTexts(*narrow)[0], (std::vector<std::string>{"Fit", "- 2 hr 40.00"}));
     EXPECT_NE(plain().find("G1\tFloat\t\t\t\t\nGlassEnd"), std::string::npos) << plain();

@@ -64,7 +64,27 @@ const std::vector<std::string_view>& ReportText::vocabulary() {
 
 ReportText::ReportText(QTextDocument& document) : m_doc(document) {}
 
+ReportText::~ReportText() {
+    writePendingRows();
+}
+
+QTextDocument& ReportText::document() const {
+    writePendingRows();
+    return m_doc;
+}
+
+void ReportText::writePendingRows() const {
+    if (m_pending.rows.empty())
+        return;
+    auto* self = const_cast<ReportText*>(this);
+    PendingRows pending = std::move(m_pending);
+    m_pending = {};
+    if (const Marker* m = self->find(pending.marker, pending.which))
+        self->insertRows(*m, pending.rows);
+}
+
 void ReportText::beginBuild() {
+    writePendingRows();
     if (m_building)
         return;
     m_build = QTextCursor(&m_doc);
@@ -73,6 +93,7 @@ void ReportText::beginBuild() {
 }
 
 void ReportText::endBuild() {
+    writePendingRows();
     if (!m_building)
         return;
     m_build.endEditBlock();
@@ -88,11 +109,13 @@ template <class Insert> void ReportText::outsideBuild(Insert insert) {
 }
 
 void ReportText::clear() {
+    writePendingRows();
     m_markers.clear();
     outsideBuild([this] { m_doc.clear(); });
 }
 
 bool ReportText::loadTemplate(const std::string& path) {
+    writePendingRows();
     m_markers.clear();
     bool ok = false;
     outsideBuild([&] {
@@ -113,6 +136,7 @@ bool ReportText::appendTemplate(const std::string& path) {
 }
 
 void ReportText::appendTemplate(const QTextDocument& source) {
+    writePendingRows();
     int from = 0;
     outsideBuild([&] {
         copyPictures(source, m_doc);
@@ -124,6 +148,7 @@ void ReportText::appendTemplate(const QTextDocument& source) {
 }
 
 void ReportText::setTemplate(const QTextDocument& source) {
+    writePendingRows();
     clear();
     outsideBuild([&] {
         copyPictures(source, m_doc);
@@ -182,16 +207,19 @@ void ReportText::forget(const Marker* marker) {
 }
 
 int ReportText::markerCount(std::string_view word) const {
+    writePendingRows();
     return int(std::count_if(m_markers.begin(), m_markers.end(),
                              [&](const Marker& m) { return m.word == word && valid(m); }));
 }
 
 int ReportText::markerPosition(std::string_view word, Occurrence which) const {
+    writePendingRows();
     const Marker* m = find(word, which);
     return m ? m->cursor.selectionStart() : -1;
 }
 
 void ReportText::ReplaceString(std::string_view word, const std::string& text) {
+    writePendingRows();
     const Marker* m = find(word, Occurrence::First);
     if (!m)
         return;
@@ -202,6 +230,7 @@ void ReportText::ReplaceString(std::string_view word, const std::string& text) {
 }
 
 void ReportText::removeMarker(std::string_view word) {
+    writePendingRows();
     while (const Marker* m = find(word, Occurrence::First)) {
         QTextCursor c = m->cursor;
         forget(m);
@@ -222,6 +251,7 @@ QTextCursor ReportText::insertImage(QTextCursor at, const QImage& picture) {
 }
 
 bool ReportText::insertPicture(std::string_view marker, const QImage& picture, Occurrence which) {
+    writePendingRows();
     const Marker* m = find(marker, which);
     if (!m || picture.isNull())
         return false;
@@ -232,6 +262,7 @@ bool ReportText::insertPicture(std::string_view marker, const QImage& picture, O
 }
 
 void ReportText::AddMarkerLine(std::string_view marker, const std::vector<std::string>& cells) {
+    writePendingRows();
     const Marker* m = find(marker, Occurrence::First);
     if (!m)
         return;
@@ -240,6 +271,7 @@ void ReportText::AddMarkerLine(std::string_view marker, const std::vector<std::s
         return;
     const int row = table->cellAt(m->cursor.selectionStart()).row();
     AddLineAndReplace(marker, cells);
+    writePendingRows();
     trackMarkers(table->cellAt(row, 0).firstPosition(),
                  table->cellAt(row, table->columns() - 1).lastPosition());
 }
@@ -260,6 +292,7 @@ void ReportText::AddLineAndReplace(std::string_view marker, const std::vector<st
     const QTextCharFormat markerFormat = formatAt(word);
     QTextTable* table = word.currentTable();
     if (!table) {
+        writePendingRows();
         QStringList texts;
         for (const std::string& cell : cells)
             texts << reportString(cell);
@@ -273,17 +306,33 @@ void ReportText::AddLineAndReplace(std::string_view marker, const std::vector<st
         return;
     }
 
+    if (!m_pending.rows.empty() && (m_pending.marker != marker || m_pending.which != which))
+        writePendingRows();
+    m_pending.marker = std::string(marker);
+    m_pending.which = which;
+    m_pending.rows.push_back({cells, picture ? *picture : QImage(), picture != nullptr});
+}
+
+void ReportText::insertRows(const Marker& m, const std::vector<Row>& rows) {
+    const QTextCursor word = m.cursor;
+    const QTextCharFormat markerFormat = formatAt(word);
+    QTextTable* table = word.currentTable();
+    if (!table)
+        return;
+    const int count = int(rows.size());
     const QTextTableCell markerCell = table->cellAt(word.selectionStart());
     const int row = markerCell.row();
+    const int markerColumn = markerCell.column();
     const int offsetInCell = word.selectionStart() - markerCell.firstPosition();
-    table->insertRows(row, 1);
+    table->insertRows(row, count);
     // Rows inserted at the top of a table start where the marker's cell
     // did: the marker is put back on its word.
-    const QTextTableCell moved = table->cellAt(row + 1, markerCell.column());
-    QTextCursor& tracked = const_cast<Marker*>(m)->cursor;
+    const int markerRow = row + count;
+    const QTextTableCell moved = table->cellAt(markerRow, markerColumn);
+    QTextCursor& tracked = const_cast<Marker&>(m).cursor;
     tracked.setPosition(moved.firstPosition() + offsetInCell);
-    tracked.setPosition(moved.firstPosition() + offsetInCell + int(m->word.size()), QTextCursor::KeepAnchor);
-    // A word just before the table has taken in the new row's start.
+    tracked.setPosition(moved.firstPosition() + offsetInCell + int(m.word.size()), QTextCursor::KeepAnchor);
+    // A word just before the table has taken in the new rows' start.
     for (Marker& other : m_markers) {
         const int start = other.cursor.selectionStart();
         if (other.cursor.selectionEnd() - start == int(other.word.size()))
@@ -293,51 +342,71 @@ void ReportText::AddLineAndReplace(std::string_view marker, const std::vector<st
     }
     // The row the marker stands in gives each column its paragraph and text
     // formats.
-    std::vector<QTextTableCell> targets;
+    struct ColumnFormat {
+        bool fromMarkerRow = false;
+        QTextBlockFormat block;
+        QTextCharFormat text;
+    };
+    std::vector<ColumnFormat> formats(std::size_t(table->columns()));
     for (int col = 0; col < table->columns(); ++col) {
-        const QTextTableCell cell = table->cellAt(row, col);
-        if (cell.row() == row && cell.column() == col)
-            targets.push_back(cell);
+        ColumnFormat& f = formats[std::size_t(col)];
+        f.text = markerFormat;
+        const QTextTableCell below = table->cellAt(markerRow, col);
+        if (!below.isValid())
+            continue;
+        f.fromMarkerRow = true;
+        f.block = below.firstCursorPosition().blockFormat();
+        QTextCursor first = below.firstCursorPosition();
+        if (first.block().length() > 1 && first.position() < below.lastCursorPosition().position()) {
+            first.movePosition(QTextCursor::NextCharacter);
+            if (!first.charFormat().isImageFormat())
+                f.text = first.charFormat();
+        }
     }
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        const QTextTableCell below = table->cellAt(row + 1, targets[i].column());
-        QTextCursor c = targets[i].firstCursorPosition();
-        QTextCharFormat format = markerFormat;
-        if (below.isValid()) {
-            c.setBlockFormat(below.firstCursorPosition().blockFormat());
-            QTextCursor first = below.firstCursorPosition();
-            if (first.block().length() > 1 && first.position() < below.lastCursorPosition().position()) {
-                first.movePosition(QTextCursor::NextCharacter);
-                if (!first.charFormat().isImageFormat())
-                    format = first.charFormat();
+    for (int r = 0; r < count; ++r) {
+        const Row& content = rows[std::size_t(r)];
+        const int at = row + r;
+        std::vector<QTextTableCell> targets;
+        for (int col = 0; col < table->columns(); ++col) {
+            const QTextTableCell cell = table->cellAt(at, col);
+            if (cell.row() == at && cell.column() == col)
+                targets.push_back(cell);
+        }
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            const ColumnFormat& f = formats[std::size_t(targets[i].column())];
+            QTextCursor c = targets[i].firstCursorPosition();
+            if (f.fromMarkerRow)
+                c.setBlockFormat(f.block);
+            QString text;
+            if (i < content.cells.size())
+                text = reportString(content.cells[i]);
+            if (i + 1 == targets.size())
+                for (std::size_t rest = i + 1; rest < content.cells.size(); ++rest)
+                    if (!content.cells[rest].empty())
+                        text += QLatin1Char(' ') + reportString(content.cells[rest]);
+            if (i == 0 && content.hasPicture) {
+                c = insertImage(c, content.picture);
+                text.prepend(QLatin1Char(' '));
             }
+            c.insertText(text, f.text);
         }
-        QString text;
-        if (i < cells.size())
-            text = reportString(cells[i]);
-        if (i + 1 == targets.size())
-            for (std::size_t rest = i + 1; rest < cells.size(); ++rest)
-                if (!cells[rest].empty())
-                    text += QLatin1Char(' ') + reportString(cells[rest]);
-        if (i == 0 && picture) {
-            c = insertImage(c, *picture);
-            text.prepend(QLatin1Char(' '));
-        }
-        c.insertText(text, format);
     }
 }
 
 void ReportText::appendText(const std::string& text) {
+    writePendingRows();
     QTextCursor end = endOf(m_doc);
     end.insertText(reportString(text));
 }
 
 void ReportText::appendPicture(const QImage& picture) {
+    writePendingRows();
     if (!picture.isNull())
         insertImage(endOf(m_doc), picture);
 }
 
 void ReportText::setReportFont(const QString& family, int pixelHeight) {
+    writePendingRows();
     struct Range {
         int from;
         int length;
@@ -373,6 +442,7 @@ void ReportText::setReportFont(const QString& family, int pixelHeight) {
 }
 
 void ReportText::appendReportNote(const std::string& note) {
+    writePendingRows();
     QTextCursor end = endOf(m_doc);
     QTextCharFormat format = end.charFormat();
     format.setFontWeight(QFont::Bold);

@@ -23,8 +23,12 @@ public:
 
     // The document is the view's; it must outlive this object.
     explicit ReportText(QTextDocument& document);
+    ~ReportText();
+    ReportText(const ReportText&) = delete;
+    ReportText& operator=(const ReportText&) = delete;
 
-    QTextDocument& document() const { return m_doc; }
+    // Rows still waiting (see AddLineAndReplace) are written first.
+    QTextDocument& document() const;
 
     // Everything between these is one edit of the document, laid out once at
     // the end (templates read in between are laid out as they come).
@@ -60,6 +64,10 @@ public:
     // table gets a line of its own, the texts separated by tabs.
     // The work order's blocks each end in their own marker: `which` picks the
     // last one.
+    // Rows for the same marker in a table wait and go in together, in the
+    // order added, when anything else is done with the text: a table is
+    // re-indexed whole after each insertion, so one at a time would cost
+    // time in the square of the rows.
     void AddLineAndReplace(std::string_view marker, const std::vector<std::string>& cells,
                            const QImage* picture = nullptr, Occurrence which = Occurrence::First);
 
@@ -98,6 +106,20 @@ private:
         std::string word;
         QTextCursor cursor; // selects the word
     };
+    struct Row {
+        std::vector<std::string> cells;
+        QImage picture;
+        bool hasPicture = false;
+    };
+    struct PendingRows {
+        std::string marker;
+        Occurrence which = Occurrence::First;
+        std::vector<Row> rows;
+    };
+    // Writing the waiting rows changes the document, not what the text holds;
+    // const readers get them written too.
+    void writePendingRows() const;
+    void insertRows(const Marker& marker, const std::vector<Row>& rows);
     void trackMarkers(int from, int to = -1);
     const Marker* find(std::string_view word, Occurrence which) const;
     void forget(const Marker* marker);
@@ -112,6 +134,7 @@ private:
     QTextCursor m_build;
     bool m_building = false;
     std::vector<Marker> m_markers;
+    mutable PendingRows m_pending;
     bool m_pictureRows = false;
     QImage m_heldPicture;
     int m_nextPicture = 0;
