@@ -96,6 +96,11 @@ void ReportText::endBuild() {
     writePendingRows();
     if (!m_building)
         return;
+    // Each line is shaped once, when the text is laid out, and drawn from
+    // that on screen and on every printed page: without the cache a report
+    // is shaped again for each page it prints.
+    for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next())
+        b.layout()->setCacheEnabled(true);
     m_build.endEditBlock();
     m_building = false;
 }
