@@ -96,18 +96,25 @@ void ReportText::endBuild() {
     writePendingRows();
     if (!m_building)
         return;
-    // Each line is shaped once, when the text is laid out, and drawn from
-    // that on screen and on every printed page: without the cache a report
-    // is shaped again for each page it prints.
-    for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next())
-        b.layout()->setCacheEnabled(true);
+    keepLineShaping(m_doc);
+    endEdit();
+}
+
+void ReportText::endEdit() {
     m_build.endEditBlock();
     m_building = false;
 }
 
+void keepLineShaping(QTextDocument& document) {
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+        b.layout()->setCacheEnabled(true);
+}
+
 template <class Insert> void ReportText::outsideBuild(Insert insert) {
     const bool building = m_building;
-    endBuild();
+    writePendingRows();
+    if (building)
+        endEdit();
     insert();
     if (building)
         beginBuild();

@@ -129,6 +129,7 @@ private:
     // A table read into the document is known to it only after the edit it
     // came in: templates end the build's edit and start the next.
     template <class Insert> void outsideBuild(Insert insert);
+    void endEdit();
 
     QTextDocument& m_doc;
     QTextCursor m_build;
@@ -139,5 +140,10 @@ private:
     QImage m_heldPicture;
     int m_nextPicture = 0;
 };
+
+// Each line is shaped once, when the text is laid out, and drawn from that
+// on screen and on every printed page: without it a report is shaped again
+// for each page it prints. For the lines of the text as it stands.
+void keepLineShaping(QTextDocument& document);
 
 } // namespace reports
