@@ -87,9 +87,13 @@ void ReportText::beginBuild() {
     writePendingRows();
     if (m_building)
         return;
-    m_build = QTextCursor(&m_doc);
-    m_build.beginEditBlock();
-    m_building = true;
+    // A page of no size is not laid out. Templates appended during the build
+    // end an edit each (their tables are known only then), and the text up
+    // to there would be laid out again each time: time in the square of the
+    // templates for a work order of many items.
+    m_pageSize = m_doc.pageSize();
+    m_doc.setPageSize(QSizeF(0, 0));
+    beginEdit();
 }
 
 void ReportText::endBuild() {
@@ -98,6 +102,14 @@ void ReportText::endBuild() {
         return;
     keepLineShaping(m_doc);
     endEdit();
+    // Laid out once, whole.
+    m_doc.setPageSize(m_pageSize);
+}
+
+void ReportText::beginEdit() {
+    m_build = QTextCursor(&m_doc);
+    m_build.beginEditBlock();
+    m_building = true;
 }
 
 void ReportText::endEdit() {
@@ -117,7 +129,7 @@ template <class Insert> void ReportText::outsideBuild(Insert insert) {
         endEdit();
     insert();
     if (building)
-        beginBuild();
+        beginEdit();
 }
 
 void ReportText::clear() {

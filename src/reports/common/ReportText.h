@@ -31,7 +31,7 @@ public:
     QTextDocument& document() const;
 
     // Everything between these is one edit of the document, laid out once at
-    // the end (templates read in between are laid out as they come).
+    // the end.
     void beginBuild();
     void endBuild();
 
@@ -129,11 +129,13 @@ private:
     // A table read into the document is known to it only after the edit it
     // came in: templates end the build's edit and start the next.
     template <class Insert> void outsideBuild(Insert insert);
+    void beginEdit();
     void endEdit();
 
     QTextDocument& m_doc;
     QTextCursor m_build;
     bool m_building = false;
+    QSizeF m_pageSize; // the document's, while a build holds it
     std::vector<Marker> m_markers;
     mutable PendingRows m_pending;
     bool m_pictureRows = false;
