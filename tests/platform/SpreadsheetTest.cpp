@@ -116,7 +116,7 @@ TEST_F(SpreadsheetTest, CopiedSheetsKeepWhatTheyHoldAndLeaveTheMacrosBehind) {
     EXPECT_EQ(book.sheetNames(), (std::vector<std::string>{"312 (2)", "312", "413", "Sheet1"}));
     EXPECT_TRUE(book.setCell(1, "B20", 2400.0));
     EXPECT_TRUE(book.setCell(1, "E20", 7.0)) << "a formula cell takes a value";
-    EXPECT_EQ(book.cellText(2, CellRef{1, 1}), "Sheet 413") << "shared strings travel with the sheet";
+    EXPECT_EQ(book.cellText(2, CellRef{5, 1}), "Sheet 413") << "shared strings travel with the sheet";
 
     const QJsonObject read = readBack(book, "copy.xlsx");
     const std::vector<std::string> entries = testsupport::zipEntries(path("copy.xlsx"));
@@ -138,11 +138,11 @@ TEST_F(SpreadsheetTest, CopiedSheetsKeepWhatTheyHoldAndLeaveTheMacrosBehind) {
                             Expect{"312", "Sheet 312", "1\">'312'!$A$1:$F$40"},
                             Expect{"413", "Sheet 413", "2\">'413'!$A$1:$F$40"}}) {
         const QJsonObject cells = read["cells"][e.sheet].toObject();
-        EXPECT_EQ(str(cells["A1"]), e.title) << e.sheet;
+        EXPECT_EQ(str(cells["A5"]), e.title) << e.sheet;
         EXPECT_EQ(str(cells["A20"]), "Outer") << e.sheet;
-        EXPECT_EQ(str(read["fonts"][e.sheet]["A1"]), "Arial|1|0") << e.sheet;
+        EXPECT_EQ(str(read["fonts"][e.sheet]["A5"]), "Arial|1|0") << e.sheet;
         EXPECT_EQ(str(read["formats"][e.sheet]["F20"]), "0.000") << e.sheet;
-        EXPECT_EQ(read["merged"][e.sheet].toArray(), QJsonArray{"A1:D1"}) << e.sheet;
+        EXPECT_EQ(read["merged"][e.sheet].toArray(), QJsonArray{"A5:D5"}) << e.sheet;
         EXPECT_EQ(read["widthA"][e.sheet].toDouble(), 25.0) << e.sheet;
         EXPECT_EQ(str(read["printArea"][e.sheet]), "$A$1:$F$40") << e.sheet;
         EXPECT_NE(workbook.find(std::string("localSheetId=\"") + e.printArea), std::string::npos) << workbook;
@@ -162,11 +162,11 @@ TEST_F(SpreadsheetTest, SheetsOfTemplatesWithDifferentStylesKeepTheirOwnLook) {
     const QJsonObject read = readBack(book, "styles.xlsx");
     if (read.isEmpty())
         GTEST_SKIP() << "python3-openpyxl is not installed";
-    EXPECT_EQ(str(read["fonts"]["413"]["A1"]), "Verdana|1|0");
+    EXPECT_EQ(str(read["fonts"]["413"]["A5"]), "Verdana|1|0");
     EXPECT_EQ(str(read["fonts"]["413"]["A20"]), "Calibri|0|0");
     EXPECT_EQ(str(read["formats"]["413"]["F20"]), "0.000");
-    EXPECT_EQ(str(read["fonts"]["312"]["A1"]), "Arial|1|0");
-    EXPECT_EQ(str(read["fonts"]["312 (2)"]["A1"]), "Arial|1|0");
+    EXPECT_EQ(str(read["fonts"]["312"]["A5"]), "Arial|1|0");
+    EXPECT_EQ(str(read["fonts"]["312 (2)"]["A5"]), "Arial|1|0");
     // The second template's formats were added once, not for every copy.
     const std::string styles = testsupport::zipEntryText(path("styles.xlsx"), "xl/styles.xml");
     EXPECT_NE(styles.find("<cellXfs count=\"4\">"), std::string::npos) << styles;

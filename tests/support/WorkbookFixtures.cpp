@@ -55,13 +55,13 @@ std::string sheetXml(int index) {
            "<sheetFormatPr defaultRowHeight=\"15\"/>"
            "<cols><col min=\"1\" max=\"1\" width=\"25\" customWidth=\"1\"/></cols>"
            "<sheetData>"
-           "<row r=\"1\"><c r=\"A1\" s=\"1\" t=\"s\"><v>" +
+           "<row r=\"5\"><c r=\"A5\" s=\"1\" t=\"s\"><v>" +
            std::to_string(title) +
            "</v></c></row>"
            "<row r=\"20\"><c r=\"A20\" t=\"s\"><v>1</v></c><c r=\"E20\"><f>B20*2</f><v>0</v></c>"
            "<c r=\"F20\" s=\"2\"><v>1.5</v></c></row>"
            "</sheetData>"
-           "<mergeCells count=\"1\"><mergeCell ref=\"A1:D1\"/></mergeCells>"
+           "<mergeCells count=\"1\"><mergeCell ref=\"A5:D5\"/></mergeCells>"
            "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" "
            "footer=\"0.3\"/>"
            "</worksheet>";

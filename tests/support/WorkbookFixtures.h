@@ -12,8 +12,8 @@ namespace testsupport {
 // A macro-enabled template workbook written part by part from the file
 // layout (not by the program's own workbook code), with one sheet per name.
 // Each sheet holds, as a workshop template would:
-// - A1 "Sheet <name>" as a shared string in a bold font (`boldFont` names
-//   it; cell format 1), merged over A1:D1;
+// - A5 "Sheet <name>" as a shared string in a bold font (`boldFont` names
+//   it; cell format 1), merged over A5:D5;
 // - A20 "Outer" (shared) and E20 the formula "B20*2", with a stale cached 0;
 // - F20 the number 1.5 in the custom number format "0.000" (cell format 2);
 // - column A 25 wide, and a print area local to the sheet.
