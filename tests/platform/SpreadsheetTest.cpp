@@ -117,6 +117,7 @@ TEST_F(SpreadsheetTest, CopiedSheetsKeepWhatTheyHoldAndLeaveTheMacrosBehind) {
     EXPECT_TRUE(book.setCell(1, "B20", 2400.0));
     EXPECT_TRUE(book.setCell(1, "E20", 7.0)) << "a formula cell takes a value";
     EXPECT_EQ(book.cellText(2, CellRef{5, 1}), "Sheet 413") << "shared strings travel with the sheet";
+    EXPECT_FALSE(book.cellText(2, CellRef{20, 5})) << "a formula's stale result is dropped, to be worked out anew";
 
     const QJsonObject read = readBack(book, "copy.xlsx");
     const std::vector<std::string> entries = testsupport::zipEntries(path("copy.xlsx"));

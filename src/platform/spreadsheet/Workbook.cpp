@@ -369,6 +369,8 @@ struct Workbook::Impl {
                         s.set_value(map.cellXf(s.as_int()));
                     if (std::string_view(n.attribute("t").value()) == "s")
                         inlineString(n, strings);
+                    else if (ox::child(n, "f"))
+                        dropCachedResult(n);
                     continue;
                 }
                 if (name == "row" || name == "col") {
@@ -389,6 +391,15 @@ struct Workbook::Impl {
             }
         };
         walk(root);
+    }
+
+    // The cells the program sets feed the template's formulas, so what a
+    // formula showed in the template is stale; without it every spreadsheet
+    // program works the formula out on opening.
+    static void dropCachedResult(pugi::xml_node cell) {
+        while (pugi::xml_node v = ox::child(cell, "v"))
+            cell.remove_child(v);
+        cell.remove_attribute("t");
     }
 
     static void inlineString(pugi::xml_node cell, const std::vector<pugi::xml_node>& strings) {
