@@ -720,20 +720,29 @@ bool Workbook::copySheet(const Workbook& source, int sourceSheet, int before, st
     return true;
 }
 
+namespace {
+
+// The cell emptied of its value, keeping its place and format, and a new
+// value element `local` of type `type` ("" for a number) in its place.
+pugi::xml_node newValue(pugi::xml_node cell, std::string_view local, const char* type) {
+    for (const char* name : {"f", "v", "is"})
+        while (pugi::xml_node n = ox::child(cell, name))
+            cell.remove_child(n);
+    cell.remove_attribute("t");
+    if (*type)
+        cell.append_attribute("t") = type;
+    const std::string name = ox::nameLike(cell, local);
+    const pugi::xml_node ext = ox::child(cell, "extLst");
+    return ext ? cell.insert_child_before(name.c_str(), ext) : cell.append_child(name.c_str());
+}
+
+} // namespace
+
 bool Workbook::setCell(int sheet, const CellRef& ref, const std::string& text) {
     pugi::xml_node cell = m_impl->cellNode(sheet, ref, true);
     if (!cell)
         return false;
-    for (const char* name : {"f", "v", "is"})
-        while (pugi::xml_node n = ox::child(cell, name))
-            cell.remove_child(n);
-    if (pugi::xml_attribute t = cell.attribute("t"))
-        t.set_value("inlineStr");
-    else
-        cell.append_attribute("t") = "inlineStr";
-    const std::string name = ox::nameLike(cell, "is");
-    const pugi::xml_node ext = ox::child(cell, "extLst");
-    pugi::xml_node is = ext ? cell.insert_child_before(name.c_str(), ext) : cell.append_child(name.c_str());
+    pugi::xml_node is = newValue(cell, "is", "inlineStr");
     pugi::xml_node t = ox::appendChild(is, "t");
     const std::string value = ox::toXmlText(text);
     if (!value.empty() &&
@@ -747,16 +756,8 @@ bool Workbook::setCell(int sheet, const CellRef& ref, double number) {
     pugi::xml_node cell = m_impl->cellNode(sheet, ref, true);
     if (!cell)
         return false;
-    for (const char* name : {"f", "v", "is"})
-        while (pugi::xml_node n = ox::child(cell, name))
-            cell.remove_child(n);
-    cell.remove_attribute("t");
     const bool finite = std::isfinite(number);
-    if (!finite)
-        cell.append_attribute("t") = "e";
-    const std::string name = ox::nameLike(cell, "v");
-    const pugi::xml_node ext = ox::child(cell, "extLst");
-    pugi::xml_node v = ext ? cell.insert_child_before(name.c_str(), ext) : cell.append_child(name.c_str());
+    pugi::xml_node v = newValue(cell, "v", finite ? "" : "e");
     v.text().set(finite ? formatNumber(number).c_str() : "#NUM!");
     return true;
 }
