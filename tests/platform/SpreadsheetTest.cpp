@@ -117,7 +117,8 @@ TEST_F(SpreadsheetTest, CopiedSheetsKeepWhatTheyHoldAndLeaveTheMacrosBehind) {
     EXPECT_TRUE(book.setCell(1, "B20", 2400.0));
     EXPECT_TRUE(book.setCell(1, "E20", 7.0)) << "a formula cell takes a value";
     EXPECT_EQ(book.cellText(2, CellRef{5, 1}), "Sheet 413") << "shared strings travel with the sheet";
-    EXPECT_FALSE(book.cellText(2, CellRef{20, 5})) << "a formula's stale result is dropped, to be worked out anew";
+    EXPECT_FALSE(book.cellText(2, CellRef{20, 5}))
+        << "a formula's stale result is dropped, to be worked out anew";
 
     const QJsonObject read = readBack(book, "copy.xlsx");
     const std::vector<std::string> entries = testsupport::zipEntries(path("copy.xlsx"));
@@ -148,6 +149,10 @@ TEST_F(SpreadsheetTest, CopiedSheetsKeepWhatTheyHoldAndLeaveTheMacrosBehind) {
         EXPECT_EQ(str(read["printArea"][e.sheet]), "$A$1:$F$40") << e.sheet;
         EXPECT_NE(workbook.find(std::string("localSheetId=\"") + e.printArea), std::string::npos) << workbook;
     }
+    // A table comes along with its sheet, under a name of its own.
+    EXPECT_EQ(read["tables"]["312"].toArray(), QJsonArray{"Parts F40:G42"});
+    EXPECT_EQ(read["tables"]["312 (2)"].toArray(), QJsonArray{"Parts_2 F40:G42"});
+    EXPECT_EQ(read["tables"]["413"].toArray(), QJsonArray{});
     EXPECT_EQ(str(read["cells"]["413"]["E20"]), "=B20*2");
     EXPECT_EQ(read["cells"]["312"]["E20"].toDouble(), 7.0);
     EXPECT_EQ(read["cells"]["312"]["B20"].toDouble(), 2400.0);

@@ -19,7 +19,7 @@ const char* const kReader = R"PY(
 import json, sys, openpyxl
 wb = openpyxl.load_workbook(sys.argv[1])
 out = {"sheets": wb.sheetnames, "vba": wb.vba_archive is not None, "cells": {}, "fonts": {},
-       "formats": {}, "merged": {}, "widthA": {}, "printArea": {}}
+       "formats": {}, "merged": {}, "widthA": {}, "printArea": {}, "tables": {}}
 for ws in wb.worksheets:
     cells, fonts, formats = {}, {}, {}
     for row in ws.iter_rows():
@@ -36,6 +36,7 @@ for ws in wb.worksheets:
     out["widthA"][ws.title] = ws.column_dimensions["A"].width
     area = ws.print_area
     out["printArea"][ws.title] = ",".join(area) if isinstance(area, (list, tuple)) else area
+    out["tables"][ws.title] = sorted("%s %s" % (name, t if isinstance(t, str) else t.ref) for name, t in ws.tables.items())
 print(json.dumps(out))
 )PY";
 
@@ -59,11 +60,15 @@ std::string sheetXml(int index) {
            std::to_string(title) +
            "</v></c></row>"
            "<row r=\"20\"><c r=\"A20\" t=\"s\"><v>1</v></c><c r=\"E20\"><f>B20*2</f><v>0</v></c>"
-           "<c r=\"F20\" s=\"2\"><v>1.5</v></c></row>"
+           "<c r=\"F20\" s=\"2\"><v>1.5</v></c></row>" +
+           (index == 0 ? "<row r=\"40\"><c r=\"F40\" t=\"inlineStr\"><is><t>Part</t></is></c>"
+                         "<c r=\"G40\" t=\"inlineStr\"><is><t>Qty</t></is></c></row>"
+                       : "") +
            "</sheetData>"
            "<mergeCells count=\"1\"><mergeCell ref=\"A5:D5\"/></mergeCells>"
            "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" "
-           "footer=\"0.3\"/>"
+           "footer=\"0.3\"/>" +
+           (index == 0 ? "<tableParts count=\"1\"><tablePart r:id=\"rId1\"/></tableParts>" : "") +
            "</worksheet>";
 }
 
@@ -125,6 +130,8 @@ std::vector<std::uint8_t> templateWorkbook(const std::vector<std::string>& sheet
         "<Default Extension=\"bin\" ContentType=\"application/vnd.ms-office.vbaProject\"/>"
         "<Override PartName=\"/xl/workbook.xml\" "
         "ContentType=\"application/vnd.ms-excel.sheet.macroEnabled.main+xml\"/>"
+        "<Override PartName=\"/xl/tables/table1.xml\" "
+        "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.table+xml\"/>"
         "<Override PartName=\"/xl/styles.xml\" "
         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
         "<Override PartName=\"/xl/sharedStrings.xml\" "
@@ -190,6 +197,22 @@ std::vector<std::uint8_t> templateWorkbook(const std::vector<std::string>& sheet
         for (std::size_t i = 0; i < sheetNames.size(); ++i)
             addEntry(zip, "xl/worksheets/sheet" + std::to_string(i + 1) + ".xml",
                      sheetXml(static_cast<int>(i)));
+        if (!sheetNames.empty()) {
+            addEntry(
+                zip, "xl/worksheets/_rels/sheet1.xml.rels",
+                xmlHeader() +
+                    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                    "<Relationship Id=\"rId1\" Type=\"" +
+                    relNs + "table\" Target=\"../tables/table1.xml\"/></Relationships>");
+            addEntry(
+                zip, "xl/tables/table1.xml",
+                xmlHeader() +
+                    "<table xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" id=\"1\" "
+                    "name=\"Parts\" displayName=\"Parts\" ref=\"F40:G42\"><autoFilter ref=\"F40:G42\"/>"
+                    "<tableColumns count=\"2\"><tableColumn id=\"1\" name=\"Part\"/>"
+                    "<tableColumn id=\"2\" name=\"Qty\"/></tableColumns>"
+                    "<tableStyleInfo name=\"TableStyleMedium2\" showRowStripes=\"1\"/></table>");
+        }
         zip.close();
     }
     return std::vector<std::uint8_t>(data.begin(), data.end());

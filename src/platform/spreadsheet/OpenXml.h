@@ -38,6 +38,8 @@ inline constexpr const char* kWorksheetType =
     "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml";
 inline constexpr const char* kStylesType =
     "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml";
+inline constexpr const char* kTableType =
+    "application/vnd.openxmlformats-officedocument.spreadsheetml.table+xml";
 inline constexpr const char* kThemeType = "application/vnd.openxmlformats-officedocument.theme+xml";
 inline constexpr const char* kRelsType = "application/vnd.openxmlformats-package.relationships+xml";
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 
 #include <QString>
 
@@ -116,6 +117,9 @@ struct Workbook::Impl {
     bool blankStyles = false;
     // Per source style sheet (by its bytes), where its indexes went.
     std::vector<std::pair<std::vector<std::uint8_t>, StyleMap>> styleMaps;
+    // The tables the copied sheets brought.
+    unsigned lastTableId = 0;
+    std::set<std::string> tableNames;
 
     bool exists(const std::string& part) const { return docs.count(part) || package.contains(part); }
 
@@ -272,8 +276,33 @@ struct Workbook::Impl {
         copied.emplace(sourcePart, part);
         package.put(part, *data);
         takeContentType(source, sourcePart, part);
+        if (source.contentType(sourcePart) == ox::kTableType)
+            renameTable(part);
         copyRelationships(source, sourcePart, part, copied);
         return part;
+    }
+
+    // A table's id and name must be its own in the whole workbook, and the
+    // same template sheet may be copied twice.
+    void renameTable(const std::string& part) {
+        pugi::xml_document* table = doc(part);
+        if (!table || !ox::isNamed(table->document_element(), "table"))
+            return;
+        pugi::xml_node root = table->document_element();
+        const auto setAttribute = [&root](const char* name, const std::string& value) {
+            if (pugi::xml_attribute a = root.attribute(name))
+                a.set_value(value.c_str());
+            else
+                root.append_attribute(name) = value.c_str();
+        };
+        setAttribute("id", std::to_string(++lastTableId));
+        const std::string name = root.attribute("displayName").value();
+        std::string unique = name;
+        for (int n = 2; tableNames.count(unique); ++n)
+            unique = name + "_" + std::to_string(n);
+        tableNames.insert(unique);
+        setAttribute("name", unique);
+        setAttribute("displayName", unique);
     }
 
     void copyRelationships(const Impl& source, const std::string& sourcePart, const std::string& part,
