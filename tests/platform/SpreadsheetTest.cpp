@@ -237,4 +237,20 @@ TEST_F(SpreadsheetTest, DamagedWorkbooksAreRefusedAndLeaveTheTargetAsItWas) {
     }
     EXPECT_EQ(book.sheetNames(), std::vector<std::string>{"Sheet1"});
     EXPECT_TRUE(book.saveAs(path("after.xlsx"), &error)) << error;
+
+    // Elements nested without end must not exhaust the stack.
+    std::string deep = "<worksheet><sheetData>";
+    for (int i = 0; i < 200000; ++i)
+        deep += "<x>";
+    for (int i = 0; i < 200000; ++i)
+        deep += "</x>";
+    deep += "</sheetData></worksheet>";
+    auto nested = Workbook::fromBytes(zipOf({{"[Content_Types].xml", types},
+                                             {"_rels/.rels", rootRels},
+                                             {"xl/workbook.xml", workbook},
+                                             {"xl/_rels/workbook.xml.rels", rels},
+                                             {"xl/worksheets/sheet1.xml", deep}}));
+    ASSERT_TRUE(nested);
+    EXPECT_TRUE(book.copySheet(*nested, 0, 0, &error)) << error;
+    EXPECT_TRUE(book.toBytes(&error)) << error;
 }

@@ -48,7 +48,7 @@ extern const std::vector<std::string_view> kWorkbookOrder;
 extern const std::vector<std::string_view> kWorksheetOrder;
 extern const std::vector<std::string_view> kStyleSheetOrder;
 
-// Part names: '/'-separated, without a leading '/'.
+// Names of the package's parts: '/'-separated, without a leading '/'.
 std::string folderOf(const std::string& part);
 // The relationships part of `part` ("" for the package itself).
 std::string relsPartOf(const std::string& part);

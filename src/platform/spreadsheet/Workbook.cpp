@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <set>
 
@@ -388,38 +387,41 @@ struct Workbook::Impl {
     // and without the source's shared strings.
     void adoptCells(pugi::xml_node root, const Impl& source, const StyleMap& map) {
         const std::vector<pugi::xml_node> strings = sharedStrings(source);
-        const std::function<void(pugi::xml_node)> walk = [&](pugi::xml_node node) {
-            for (pugi::xml_node n = node.first_child(); n; n = n.next_sibling()) {
-                if (n.type() != pugi::node_element)
-                    continue;
-                const std::string_view name = ox::localName(n);
-                if (name == "c") {
-                    if (pugi::xml_attribute s = n.attribute("s"))
-                        s.set_value(map.cellXf(s.as_int()));
-                    if (std::string_view(n.attribute("t").value()) == "s")
-                        inlineString(n, strings);
-                    else if (ox::child(n, "f"))
-                        dropCachedResult(n);
-                    continue;
+        // Walked without recursion: a damaged file may nest without end.
+        pugi::xml_node n = root.first_child();
+        while (n) {
+            const std::string_view name =
+                n.type() == pugi::node_element ? ox::localName(n) : std::string_view();
+            if (name == "c") {
+                if (pugi::xml_attribute s = n.attribute("s"))
+                    s.set_value(map.cellXf(s.as_int()));
+                if (std::string_view(n.attribute("t").value()) == "s")
+                    inlineString(n, strings);
+                else if (ox::child(n, "f"))
+                    dropCachedResult(n);
+            } else if (name == "row" || name == "col") {
+                if (pugi::xml_attribute s = n.attribute(name == "row" ? "s" : "style"))
+                    s.set_value(map.cellXf(s.as_int()));
+            } else if (name == "cfRule") {
+                if (pugi::xml_attribute d = n.attribute("dxfId")) {
+                    const int to = map.dxf(d.as_int());
+                    if (to < 0)
+                        n.remove_attribute(d);
+                    else
+                        d.set_value(to);
                 }
-                if (name == "row" || name == "col") {
-                    if (pugi::xml_attribute s = n.attribute(name == "row" ? "s" : "style"))
-                        s.set_value(map.cellXf(s.as_int()));
-                } else if (name == "cfRule") {
-                    if (pugi::xml_attribute d = n.attribute("dxfId")) {
-                        const int to = map.dxf(d.as_int());
-                        if (to < 0)
-                            n.remove_attribute(d);
-                        else
-                            d.set_value(to);
-                    }
-                } else if (name == "sheetView") {
-                    n.remove_attribute("tabSelected");
-                }
-                walk(n);
+            } else if (name == "sheetView") {
+                n.remove_attribute("tabSelected");
             }
-        };
-        walk(root);
+            // A cell's insides are its own; everything else may hold more.
+            if (!name.empty() && name != "c" && n.first_child()) {
+                n = n.first_child();
+                continue;
+            }
+            while (n != root && !n.next_sibling())
+                n = n.parent();
+            n = n == root ? pugi::xml_node() : n.next_sibling();
+        }
     }
 
     // The cells the program sets feed the template's formulas, so what a
@@ -809,14 +811,12 @@ std::optional<std::string> Workbook::cellText(int sheet, const CellRef& ref) con
     if (type == "inlineStr") {
         std::string text;
         const pugi::xml_node is = ox::child(cell, "is");
-        const std::function<void(pugi::xml_node)> gather = [&](pugi::xml_node node) {
-            for (pugi::xml_node n = node.first_child(); n; n = n.next_sibling())
-                if (ox::isNamed(n, "t"))
-                    text += n.text().get();
-                else if (ox::isNamed(n, "r"))
-                    gather(n);
-        };
-        gather(is);
+        // Plain text, or runs of formatted text.
+        for (pugi::xml_node n = is.first_child(); n; n = n.next_sibling())
+            if (ox::isNamed(n, "t"))
+                text += n.text().get();
+            else if (ox::isNamed(n, "r"))
+                text += ox::child(n, "t").text().get();
         return ox::fromXmlText(text);
     }
     const pugi::xml_node v = ox::child(cell, "v");
