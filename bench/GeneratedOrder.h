@@ -294,6 +294,7 @@ public:
     }
     bool startProgram(const std::string&, const std::vector<std::string>&) override { return false; }
     bool openFolder(const std::string&) override { return false; }
+    bool openFile(const std::string&) override { return false; }
 };
 
 class Frame : public FrameServices {

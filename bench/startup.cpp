@@ -62,6 +62,7 @@ public:
     }
     bool startProgram(const std::string& p, const std::vector<std::string>&) override { return fail(p), false; }
     bool openFolder(const std::string& p) override { return fail(p), false; }
+    bool openFile(const std::string& p) override { return fail(p), false; }
 
 private:
     static void fail(const std::string& text) {

@@ -12,7 +12,8 @@ namespace {
 using Kind = ScriptedPrompter::Kind;
 
 bool matchesText(Kind kind) {
-    return kind == Kind::Message || kind == Kind::YesNo || kind == Kind::Start || kind == Kind::OpenFolder;
+    return kind == Kind::Message || kind == Kind::YesNo || kind == Kind::Start || kind == Kind::OpenFolder ||
+           kind == Kind::OpenWith;
 }
 
 // Test output is UTF-8; the prompts are Windows-1252.
@@ -20,7 +21,7 @@ std::string describe(Kind kind, const std::string& text, bool prefixOnly = false
     // In the order of Kind.
     static const char* const names[] = {"message",          "yes/no question",   "folder picker",
                                         "open-file picker", "open-files picker", "save-file picker",
-                                        "program start",    "folder opening"};
+                                        "program start",    "folder opening",    "file opening"};
     const char* what = names[static_cast<int>(kind)];
     return std::string(what) + (prefixOnly ? " starting with" : "") + " \"" +
            platform::fromAnsi(text).toStdString() + "\"";
@@ -64,6 +65,10 @@ void ScriptedPrompter::expectStart(std::string program, bool started) {
 
 void ScriptedPrompter::expectOpenFolder(std::string path) {
     m_expected.push_back({Kind::OpenFolder, std::move(path), true});
+}
+
+void ScriptedPrompter::expectOpenWith(std::string path, bool opened) {
+    m_expected.push_back({Kind::OpenWith, std::move(path), opened});
 }
 
 void ScriptedPrompter::verifyAllConsumed() {
@@ -136,6 +141,11 @@ bool ScriptedPrompter::startProgram(const std::string& program, const std::vecto
 bool ScriptedPrompter::openFolder(const std::string& path) {
     const auto e = take({Kind::OpenFolder, path});
     return e.has_value();
+}
+
+bool ScriptedPrompter::openFile(const std::string& path) {
+    const auto e = take({Kind::OpenWith, path});
+    return e && e->answer;
 }
 
 } // namespace testsupport

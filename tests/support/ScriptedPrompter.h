@@ -17,12 +17,12 @@ namespace testsupport {
 // place for the prompts that follow.
 class ScriptedPrompter : public ui::Prompter {
 public:
-    enum class Kind { Message, YesNo, Folder, OpenFile, OpenFiles, SaveFile, Start, OpenFolder };
+    enum class Kind { Message, YesNo, Folder, OpenFile, OpenFiles, SaveFile, Start, OpenFolder, OpenWith };
 
     struct Prompt {
         Kind kind;
         // The message or question; a picker's title; the program started;
-        // the folder opened.
+        // the folder or file opened.
         std::string text;
         // Where a picker started.
         std::string folder = {};
@@ -43,6 +43,8 @@ public:
     void expectSaveFile(std::optional<std::string> answer);
     void expectStart(std::string program, bool started = true);
     void expectOpenFolder(std::string path);
+    // A file opened with the desktop's program; `opened` is the answer.
+    void expectOpenWith(std::string path, bool opened = true);
 
     // Every prompt in the order it came, matched or not.
     const std::vector<Prompt>& shown() const { return m_shown; }
@@ -60,11 +62,12 @@ public:
                                             const std::string& filter) override;
     bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
     bool openFolder(const std::string& path) override;
+    bool openFile(const std::string& path) override;
 
 private:
     struct Expectation {
         Kind kind;
-        std::string text; // matched for messages, questions, programs and folders
+        std::string text; // matched for messages, questions, programs, folders and files
         bool answer = false;
         std::optional<std::string> path = {};
         std::vector<std::string> paths = {};

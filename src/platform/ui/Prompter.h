@@ -42,6 +42,9 @@ public:
     virtual bool startProgram(const std::string& program, const std::vector<std::string>& args) = 0;
     // Shows a folder in the desktop's file manager.
     virtual bool openFolder(const std::string& path) = 0;
+    // Opens a file in the desktop's program for its kind (a workbook in the
+    // spreadsheet program); false when there is none or it could not start.
+    virtual bool openFile(const std::string& path) = 0;
 };
 
 // The installed prompter; the Qt one unless another was installed.

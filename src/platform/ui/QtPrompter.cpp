@@ -136,6 +136,10 @@ bool QtPrompter::openFolder(const std::string& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(platform::fromAnsi(path)));
 }
 
+bool QtPrompter::openFile(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(platform::fromAnsi(path)));
+}
+
 QStringList QtPrompter::nameFilters(const std::string& filter) {
     const QStringList parts = platform::fromAnsi(filter).split(u'|');
     QStringList out;

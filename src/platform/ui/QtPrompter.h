@@ -28,6 +28,7 @@ public:
                                             const std::string& filter) override;
     bool startProgram(const std::string& program, const std::vector<std::string>& args) override;
     bool openFolder(const std::string& path) override;
+    bool openFile(const std::string& path) override;
 
     // "CSV Files (*.csv)|*.csv|All Files (*.*)|*.*||" as Qt name filters:
     // "CSV Files (*.csv)", "All Files (*)". "*.*" becomes "*" because on this

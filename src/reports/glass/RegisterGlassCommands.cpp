@@ -3,6 +3,7 @@
 #include "app/CommandIds.h"
 #include "app/FrameServices.h"
 #include "reports/glass/CDelvView.h"
+#include "reports/glass/CFDExcelView.h"
 #include "reports/glass/CGgianGlassView.h"
 #include "reports/glass/CGlassDView.h"
 #include "reports/glass/CGlassLabelView.h"
@@ -20,6 +21,8 @@ void registerGlassCommands(FrameServices& frame) {
                             [&frame] { CReportView::open(frame, new CGgianGlassView(frame)); });
     frame.setCommandHandler(ID_REPORTS_DELIVERY,
                             [&frame] { CReportView::open(frame, new CDelvView(frame)); });
+    frame.setCommandHandler(ID_REPORTS_FDEXCEL,
+                            [&frame] { CReportView::open(frame, new CFDExcelView(frame)); });
 }
 
 } // namespace reports

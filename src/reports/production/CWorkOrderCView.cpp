@@ -67,6 +67,9 @@ const char* cillText(std::int32_t cill) {
 CWorkOrderCView::CWorkOrderCView(FrameServices& frame, QWidget* parent)
     : CReportView(frame, workOrderSettings(), parent) {}
 
+CWorkOrderCView::CWorkOrderCView(FrameServices& frame, ReportSettings settings, QWidget* parent)
+    : CReportView(frame, std::move(settings), parent) {}
+
 CWorkOrderCView::~CWorkOrderCView() = default;
 
 void CWorkOrderCView::resetReport() {
@@ -112,6 +115,18 @@ void CWorkOrderCView::DisplayLine(const std::string& marker, const std::string& 
 void CWorkOrderCView::Display(const std::string& text, const std::string& label) {
     if (!text.empty())
         DisplayLine(kRowMarker, text, label);
+}
+
+void CWorkOrderCView::loadBlockTemplate() {
+    installReportTemplates(frame().docs().m_strReportsPath);
+    const auto path = platform::files::findFileNoCase(reportsFolder(), "WOConcise.rtf");
+    // Read once: every item gets its copy of the same text.
+    m_template.reset();
+    if (path) {
+        auto read = std::make_unique<QTextDocument>();
+        if (richtext::readRtfFile(*path, *read).ok)
+            m_template = std::move(read);
+    }
 }
 
 bool CWorkOrderCView::beginBlock(const QImage& picture) {
@@ -190,15 +205,7 @@ void CWorkOrderCView::fillReport(COrderObject& order) {
     if (!order.m_strCustomerNote.empty())
         m_strHeader += platform::Format(",   Note : %s", order.m_strCustomerNote.c_str());
 
-    installReportTemplates(docs.m_strReportsPath);
-    const auto path = platform::files::findFileNoCase(reportsFolder(), "WOConcise.rtf");
-    // Read once: every item gets its copy of the same text.
-    m_template.reset();
-    if (path) {
-        auto read = std::make_unique<QTextDocument>();
-        if (richtext::readRtfFile(*path, *read).ok)
-            m_template = std::move(read);
-    }
+    loadBlockTemplate();
 
     const bool override = p.m_nColourOverride != 0 && !p.m_strColour.empty();
     m_lookups = std::make_unique<CachedLookups>(frame().lookups());

@@ -40,10 +40,26 @@ public:
     static QImage NotAFoldingDoorPicture(const QImage& picture);
 
 protected:
+    // For reports made of the same item blocks.
+    CWorkOrderCView(FrameServices& frame, ReportSettings settings, QWidget* parent);
+
     void resetReport() override;
     void fillReport(COrderObject& order) override;
     PageTable buildPageTable() override;
     std::string headerText() const override { return m_strHeader; }
+
+    // A row above this block's "WindowEnd": a text of several lines gives a
+    // row per line, the further ones labelled "-".
+    void DisplayLine(const std::string& marker, const std::string& text, const std::string& label);
+    void Display(const std::string& text, const std::string& label);
+    // "WOConcise.rtf", read once per build for every block.
+    void loadBlockTemplate();
+    // A copy of the block template at the end of the text, `picture` at its
+    // "WOPIC"; false without a template.
+    bool beginBlock(const QImage& picture);
+    // A closing blank row, the markers removed, and the block's page
+    // capacities kept for the page table.
+    void endBlock(int firstPageLines, int furtherPageLines);
 
 private:
     struct ItemEnd {
@@ -51,13 +67,6 @@ private:
         int firstPageLines;
         int furtherPageLines;
     };
-
-    // A row above this block's "WindowEnd": a text of several lines gives a
-    // row per line, the further ones labelled "-".
-    void DisplayLine(const std::string& marker, const std::string& text, const std::string& label);
-    void Display(const std::string& text, const std::string& label);
-    bool beginBlock(const QImage& picture);
-    void endBlock(int firstPageLines, int furtherPageLines);
     void componentRows();
     void windowMaterialRows();
     void productMaterialRows();
