@@ -223,7 +223,7 @@ inline std::unique_ptr<CT9Object> twoPaneWindow() {
 
 // A window 2000 x 2300 whose only pane is a style-11 double door 1800 x
 // 2100 of "DSYS", rails 100 top and 150 bottom; its left leaf has V bars at
-// 300 and 600 and an H bar at 1000.
+// 300 and 600 and an H bar at 1000 (1100 from the window's top).
 inline std::unique_ptr<CT9Object> doorWindow() {
     auto d = std::make_unique<CT9Object>();
     d->m_strSystem = "SYS";
@@ -251,6 +251,7 @@ inline std::unique_ptr<CT9Object> doorWindow() {
     door->m_nBarBlock1[7] = 300;
     door->m_nBarBlock1[8] = 600;
     door->m_nBarBlock1[16] = 1000;
+    door->m_nBarBlock1[11] = 1100;
     d->m_oDoorList.SetAt("1", std::move(door));
     return d;
 }
