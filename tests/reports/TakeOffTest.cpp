@@ -661,6 +661,19 @@ struct ProductWorld : World {
     }
 };
 
+// A patio door 2000 x 2100 of "P", a sliding and a fixed panel of 900.
+std::unique_ptr<CPatioOrderObject> twoPanelPatio() {
+    auto item = std::make_unique<CPatioOrderObject>();
+    item->m_strSystem = "P";
+    item->m_strStyleCode = "2-SF";
+    item->m_nWidth = 2000;
+    item->m_nHeight = 2100;
+    item->m_strDoorGlass = "GL4 - float";
+    item->m_dPaneWidth[1] = 900;
+    item->m_dPaneWidth[2] = 900;
+    return item;
+}
+
 } // namespace
 
 TEST(ProductTakeOff, FoldingDoorHeightMembersFollowTheOuterCutting) {
@@ -724,14 +737,8 @@ TEST(ProductTakeOff, SliderGlassAtEachPaneWidth) {
 
 TEST(ProductTakeOff, PatioFixedPanelTakesTheFixedGlassHeight) {
     ProductWorld w;
-    CPatioOrderObject item;
-    item.m_strSystem = "P";
-    item.m_strStyleCode = "2-SF";
-    item.m_nWidth = 2000;
-    item.m_nHeight = 2100;
-    item.m_strDoorGlass = "GL4 - float";
-    item.m_dPaneWidth[1] = 900;
-    item.m_dPaneWidth[2] = 900;
+    const auto patio = twoPanelPatio();
+    CPatioOrderObject& item = *patio;
     PricedAccumulators acc(w.lookups);
     w.begin(acc, item);
     const reports::TakeOffContext ctx = w.context();
@@ -889,14 +896,8 @@ TEST(ProductTakeOff, WorkOrderRowsOfAnsweredQuestions) {
     CPatioSystemObject& s = *w.systems.m_oPatioSystemMap.Lookup("1");
     addRow(s.m_oPatioReportSysPage.m_oReportList, "Lock", "Y");
     s.m_oPatioReportSysPage.m_oReportList.Lookup("1")->m_strWorkOrder = "N";
-    CPatioOrderObject item;
-    item.m_strSystem = "P";
-    item.m_strStyleCode = "2-SF";
-    item.m_nWidth = 2000;
-    item.m_nHeight = 2100;
-    item.m_strDoorGlass = "GL4 - float";
-    item.m_dPaneWidth[1] = 900;
-    item.m_dPaneWidth[2] = 900;
+    const auto patio = twoPanelPatio();
+    CPatioOrderObject& item = *patio;
     item.m_strHandleColour = "Gold";
     item.m_oVentAnsList.SetAt("Handle Type", "  Lever  ");
     item.m_oVentAnsList.SetAt("Lock", "Hook");
@@ -922,6 +923,59 @@ TEST(ProductTakeOff, WorkOrderRowsOfAnsweredQuestions) {
     ASSERT_NE(at, rows.end());
     EXPECT_EQ(Rows(at, rows.end()),
               (Rows{{"Handle Type", "Gold - Lever"}, {" ", ""}, {"Keeps", "3 * KP - KP desc"}}));
+}
+
+TEST(ProductTakeOff, WorkOrderRowsOfPatioPanelsThroughTheirReportRows) {
+    const auto patio = twoPanelPatio();
+    CPatioOrderObject& item = *patio;
+    const auto labels = [](const Rows& rows) {
+        std::vector<std::string> out;
+        for (const auto& row : rows)
+            out.push_back(row.first);
+        return out;
+    };
+    {
+        ProductWorld w;
+        const CPatioSystemObject& s = *w.systems.m_oPatioSystemMap.Lookup("1");
+        reports::WorkOrderAccumulators acc(w.lookups);
+        w.begin(acc, item);
+        const reports::TakeOffContext ctx = w.context(reports::WorkOrderTakeOffOptions());
+        ASSERT_TRUE(reports::ProductTakeOff(ctx, acc).CalculatePatio(item));
+        // The sliding panel by its size, profiles and rail; the fixed one by
+        // its profiles alone.
+        std::string left;
+        std::string right;
+        const double rail = w.kernel.GetPPanelRailWidth("2-SF", 1, 900, s, left, right);
+        const double pw = w.kernel.GetPPanelWidth("2-SF", 1, 900, s, left, right);
+        const double ph = w.kernel.GetPPanelHeight("S", w.kernel.GetPGlassHeight(2100, s), s);
+        std::string fixedLeft;
+        std::string fixedRight;
+        w.kernel.GetPPanelRailWidth("2-SF", 2, 900, s, fixedLeft, fixedRight);
+        const Rows rows = rowsOf(acc);
+        ASSERT_EQ(rows.size(), 9u);
+        EXPECT_EQ(Rows(rows.begin() + 7, rows.end()),
+                  (Rows{{"Panel 1", platform::Format("%.0f * %.0f   :   %s - %s   :   Rail : %.0f", pw, ph,
+                                                     left.c_str(), right.c_str(), rail)},
+                        {"Panel 2", "Fixed : " + fixedLeft + " - " + fixedRight}}));
+    }
+    {
+        // Rows answered "N" hold back the frame and the panels.
+        ProductWorld w;
+        CPatioSystemObject& s = *w.systems.m_oPatioSystemMap.Lookup("1");
+        for (const char* row : {"Outer", "Patio Panel"}) {
+            addRow(s.m_oPatioReportSysPage.m_oReportList, row, "Y");
+            s.m_oPatioReportSysPage.m_oReportList
+                .Lookup(std::to_string(s.m_oPatioReportSysPage.m_oReportList.size()))
+                ->m_strWorkOrder = "N";
+        }
+        reports::WorkOrderAccumulators acc(w.lookups);
+        w.begin(acc, item);
+        const reports::TakeOffContext ctx = w.context(reports::WorkOrderTakeOffOptions());
+        ASSERT_TRUE(reports::ProductTakeOff(ctx, acc).CalculatePatio(item));
+        EXPECT_EQ(labels(rowsOf(acc)), (std::vector<std::string>{" ", "Panel Glass ", "Panel Glass ", " "}));
+        EXPECT_EQ(acc.m_labour.Lookup("P Outer"), nullptr);
+        EXPECT_EQ(acc.m_labour.Lookup("P Panel"), nullptr);
+    }
 }
 
 TEST(ProductTakeOff, SashWeightsGoUpToTheHalfKilogram) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTextDocument>
 
+#include "app/CommandIds.h"
 #include "app/FrameServices.h"
 #include "documents/DocumentLookups.h"
 #include "documents/DocumentSet.h"
@@ -43,6 +44,7 @@ constexpr const char* kPictureMarker = "WOPIC";
 
 ReportSettings workOrderSettings() {
     ReportSettings s;
+    s.commands = {ID_PDFSAVE};
     s.parameterMode = ReportMode::Production;
     s.margins = Margins{1080, 720, 720, 720};
     s.header = HeaderSource::OwnLine;
@@ -124,6 +126,8 @@ bool CWorkOrderCView::beginBlock(const QImage& picture) {
 }
 
 void CWorkOrderCView::endBlock(int firstPageLines, int furtherPageLines) {
+    const std::vector<std::string>& messages = m_acc->messages();
+    m_messages.insert(m_messages.end(), messages.begin(), messages.end());
     DisplayLine(kRowMarker, "\n", "");
     report().removeMarker(kPictureMarker);
     report().removeMarker(kRowMarker);
@@ -210,9 +214,7 @@ void CWorkOrderCView::fillReport(COrderObject& order) {
         return;
     }
     const CSystemDoc& systems = *docs.m_pSystemDoc;
-    TakeOffOptions options;
-    options.report = PrintReport::WorkOrder;
-    const TakeOffContext context{systems, *m_lookups, *m_kernel, options};
+    const TakeOffContext context{systems, *m_lookups, *m_kernel, WorkOrderTakeOffOptions()};
     WindowTakeOff windows(context, *m_acc);
     ProductTakeOff products(context, *m_acc);
     const std::string orderFolder = platform::files::withTrailingSeparator(docs.m_strOrderPath);

@@ -35,6 +35,10 @@ public:
     static constexpr int kProductFirst = 50, kProductFurther = 60;
     static constexpr int kVerSldrFirst = 32, kVerSldrFurther = 60;
 
+    // "PDF Save": the work order has nothing to save; the command is served
+    // and does nothing.
+    void OnPdfSave() {}
+
     // A folding-door picture widened to twice its width with "Not a Folding
     // Door" beside it, for styles that are not folding doors.
     static QImage NotAFoldingDoorPicture(const QImage& picture);
