@@ -8,11 +8,14 @@
 #include "records/CFoldingDoorOrderObject.h"
 #include "records/CMatInLenQObject.h"
 #include "records/CMatInPieceQObject.h"
+#include "records/CMatRuleObject.h"
 #include "records/CPatioOrderObject.h"
 #include "records/CRuleCategoryObject.h"
 #include "records/CRuleObject.h"
 #include "records/CSecGlzOrderObject.h"
+#include "records/CSecGlzSystemObject.h"
 #include "records/CVerSldrOrderObject.h"
+#include "records/CVerSldrSystemObject.h"
 #include "reports/common/takeoff/DoorTakeOff.h"
 #include "reports/common/takeoff/ProductTakeOff.h"
 #include "reports/common/takeoff/WindowTakeOff.h"
@@ -608,6 +611,10 @@ TEST(DoorTakeOff, MissingDoorSystemStopsTheDoors) {
     takeOff(w, *design, acc);
     EXPECT_TRUE(cutsOf(acc, "TRW").empty());
     EXPECT_NE(acc.m_problems.find("ERROR..System not found..!!!"), std::string::npos);
+    // The work order shows it.
+    reports::WorkOrderAccumulators shown(w.lookups);
+    takeOff(w, *design, shown, reports::WorkOrderTakeOffOptions());
+    EXPECT_EQ(shown.messages(), std::vector<std::string>{"ERROR..System not found..!!!"});
 }
 
 TEST(WindowTakeOff, MissingSystemTakesNothingOff) {
@@ -975,6 +982,44 @@ TEST(ProductTakeOff, WorkOrderRowsOfPatioPanelsThroughTheirReportRows) {
         EXPECT_EQ(labels(rowsOf(acc)), (std::vector<std::string>{" ", "Panel Glass ", "Panel Glass ", " "}));
         EXPECT_EQ(acc.m_labour.Lookup("P Outer"), nullptr);
         EXPECT_EQ(acc.m_labour.Lookup("P Panel"), nullptr);
+    }
+}
+
+TEST(ProductTakeOff, WorkOrderPrintsSliderGlassWhateverItsRowAndAddsNoStyleAttachments) {
+    ProductWorld w;
+    CVerSldrSystemObject& vs = *w.systems.m_oVSSystemMap.Lookup("1");
+    addRow(vs.m_oVerSldrReportSysPage.m_oReportList, "Glass", "Y");
+    vs.m_oVerSldrReportSysPage.m_oReportList.Lookup("1")->m_strWorkOrder = "N";
+    CVerSldrOrderObject slider;
+    slider.m_strSystem = "VS";
+    slider.m_nWidth = 1100;
+    slider.m_nHeight = 2200;
+    slider.m_strGlass = "GL4 - float";
+    CSecGlzSystemObject& sg = *w.systems.m_oSGSystemMap.Lookup("1");
+    auto rule = std::make_unique<CMatRuleObject>();
+    rule->m_strName = "20SS";
+    addMaterial(rule->m_oInLenList, "SH", 0);
+    sg.m_oSecGlzStyleRulesSysPage.m_oRuleList.SetAt("1", std::move(rule));
+    CSecGlzOrderObject item;
+    item.m_strSystem = "SG";
+    item.m_strStyleCode = "20SS";
+    item.m_nWidth = 1300;
+    item.m_nHeight = 1200;
+    item.m_strDoorGlass = "GL4 - float";
+    // The work order's own switches, against its report rows alone.
+    TakeOffOptions rowsOnly;
+    rowsOnly.report = reports::PrintReport::WorkOrder;
+    for (const TakeOffOptions& options : {rowsOnly, reports::WorkOrderTakeOffOptions()}) {
+        const bool workOrder = !options.vsGlassFilter;
+        const reports::TakeOffContext ctx = w.context(options);
+        reports::WorkOrderAccumulators acc(w.lookups);
+        w.begin(acc, slider);
+        ASSERT_TRUE(reports::ProductTakeOff(ctx, acc).CalculateVerSldr(slider, 1));
+        EXPECT_EQ(!rowOf(acc, "Top Vent Glass").empty(), workOrder);
+        w.begin(acc, item);
+        ASSERT_TRUE(reports::ProductTakeOff(ctx, acc).CalculateSecGlz(item));
+        // The frame's two sides, and the style rule's piece at H elsewhere.
+        EXPECT_EQ(acc.m_itemCuts.Lookup("SHW")->m_aCutLengths.size(), workOrder ? 2u : 3u);
     }
 }
 
