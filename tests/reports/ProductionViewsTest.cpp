@@ -382,3 +382,14 @@ TEST_F(ProductionViewsTest, UnnamedCommandOpensTheWorkOrderWhichServesPdfSave) {
     ASSERT_NE(dynamic_cast<reports::CCuttingOrderView*>(open(ID_REPORTS_CUTTINGDETAILS)), nullptr);
     EXPECT_FALSE(frame->action(ID_PDFSAVE)->isEnabled());
 }
+
+TEST_F(ProductionViewsTest, WorkOrderRebuiltWithoutAnOrderAsksForOneAndCloses) {
+    auto* view = dynamic_cast<reports::CWorkOrderCView*>(open(ID_REPORTS_WORKORDERCONCISE));
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->fatal());
+    frame->docs().m_pOrderDoc->m_strCurrentOrderNo.clear();
+    prompter.expectMessage("Load the Order First.!!!");
+    view->RefreshReport();
+    EXPECT_TRUE(view->fatal());
+    EXPECT_TRUE(view->orderNumber().empty());
+}

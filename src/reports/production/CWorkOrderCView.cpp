@@ -71,6 +71,16 @@ CWorkOrderCView::CWorkOrderCView(FrameServices& frame, QWidget* parent)
 
 CWorkOrderCView::~CWorkOrderCView() = default;
 
+// The current order may have changed since the view opened.
+COrderObject* CWorkOrderCView::reportOrder() {
+    if (readOrderNumber().empty()) {
+        ui::prompter().message("Load the Order First.!!!");
+        setFatal();
+        return nullptr;
+    }
+    return currentOrder();
+}
+
 void CWorkOrderCView::resetReport() {
     m_acc.reset();
     m_kernel.reset();

@@ -44,6 +44,7 @@ public:
     static QImage NotAFoldingDoorPicture(const QImage& picture);
 
 protected:
+    COrderObject* reportOrder() override;
     void resetReport() override;
     void fillReport(COrderObject& order) override;
     PageTable buildPageTable() override;
