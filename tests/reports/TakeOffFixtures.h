@@ -96,6 +96,40 @@ inline std::int32_t piecesOf(const reports::PricedAccumulators& acc, const std::
     return p ? p->m_nTotal : 0;
 }
 
+// The door system "DSYS": rails 100 less (single) or 120 (double), stiles
+// 50 less, drips 60 and 100 less; stiles 50, 45 and 40 thick, H bars 30, V
+// bars 20, cut 2 and 3 longer a side; glass 5 larger a side, beads 1 and 2.
+inline std::unique_ptr<CDoorSystemObject> doorSystem() {
+    auto d = std::make_unique<CDoorSystemObject>();
+    d->m_strSystemName = "DSYS";
+    d->m_dSingleDoorRailDed = 100;
+    d->m_dDoubleDoorRailDed = 120;
+    d->m_dHingeLockStileDed = 50;
+    d->m_dSingleDoorDripDed = 60;
+    d->m_dDoubleDoorDripDed = 100;
+    d->m_nHingeStileThk = 50;
+    d->m_nLockStileThk = 45;
+    d->m_nStrikeStileThk = 40;
+    d->m_nHBarThk = 30;
+    d->m_nVBarThk = 20;
+    d->m_dHBarCuttingAdj = 2;
+    d->m_dVBarCuttingAdj = 3;
+    d->m_nGlassInsertOnWidth = 5;
+    d->m_nGlassInsertOnHeight = 5;
+    d->m_dBeadWidthAdj = 1;
+    d->m_dBeadHeightAdj = 2;
+    addMaterial(d->m_oInLenTRList_DoorRailPage, "TR", 0);
+    addMaterial(d->m_oInLenBRList_DoorRailPage, "BR", 0);
+    addMaterial(d->m_oInLenHSList_DoorStlPage, "HS", 0);
+    addMaterial(d->m_oInLenLSList_DoorStlPage, "LS", 0);
+    addMaterial(d->m_oInLenSSList_DoorStlPage, "SS", 0);
+    addMaterial(d->m_oInLenDPList_DoorBdDpPage, "DP", 0);
+    addMaterial(d->m_oInLenHBList_DoorBarPage, "HB", 0);
+    addMaterial(d->m_oInLenVBList_DoorBarPage, "VBAR", 0);
+    addMaterial(d->m_oInLenBDList_DoorBdDpPage, "DB", 0);
+    return d;
+}
+
 // A system file with one window system "SYS" and one door system "DSYS".
 struct World {
     platform::LoadedVersions versions;
@@ -137,34 +171,7 @@ struct World {
         s->m_dCillLabour = 3;
         systems.m_oSystemMap.SetAt("1", std::move(s));
 
-        auto d = std::make_unique<CDoorSystemObject>();
-        d->m_strSystemName = "DSYS";
-        d->m_dSingleDoorRailDed = 100;
-        d->m_dDoubleDoorRailDed = 120;
-        d->m_dHingeLockStileDed = 50;
-        d->m_dSingleDoorDripDed = 60;
-        d->m_dDoubleDoorDripDed = 100;
-        d->m_nHingeStileThk = 50;
-        d->m_nLockStileThk = 45;
-        d->m_nStrikeStileThk = 40;
-        d->m_nHBarThk = 30;
-        d->m_nVBarThk = 20;
-        d->m_dHBarCuttingAdj = 2;
-        d->m_dVBarCuttingAdj = 3;
-        d->m_nGlassInsertOnWidth = 5;
-        d->m_nGlassInsertOnHeight = 5;
-        d->m_dBeadWidthAdj = 1;
-        d->m_dBeadHeightAdj = 2;
-        addMaterial(d->m_oInLenTRList_DoorRailPage, "TR", 0);
-        addMaterial(d->m_oInLenBRList_DoorRailPage, "BR", 0);
-        addMaterial(d->m_oInLenHSList_DoorStlPage, "HS", 0);
-        addMaterial(d->m_oInLenLSList_DoorStlPage, "LS", 0);
-        addMaterial(d->m_oInLenSSList_DoorStlPage, "SS", 0);
-        addMaterial(d->m_oInLenDPList_DoorBdDpPage, "DP", 0);
-        addMaterial(d->m_oInLenHBList_DoorBarPage, "HB", 0);
-        addMaterial(d->m_oInLenVBList_DoorBarPage, "VBAR", 0);
-        addMaterial(d->m_oInLenBDList_DoorBdDpPage, "DB", 0);
-        systems.m_oDoorSystemMap.SetAt("1", std::move(d));
+        systems.m_oDoorSystemMap.SetAt("1", takeofftest::doorSystem());
 
         for (const char* code : {"OT", "OB", "OL", "OR", "MU", "VW", "VH", "FB", "VB", "CILL", "TR", "BR",
                                  "HS", "LS", "SS", "DP", "HB", "VBAR", "DB"})
@@ -223,7 +230,7 @@ inline std::unique_ptr<CT9Object> twoPaneWindow() {
 
 // A window 2000 x 2300 whose only pane is a style-11 double door 1800 x
 // 2100 of "DSYS", rails 100 top and 150 bottom; its left leaf has V bars at
-// 300 and 600 and an H bar at 1000.
+// 300 and 600 and an H bar at 1000 (1100 from the window's top).
 inline std::unique_ptr<CT9Object> doorWindow() {
     auto d = std::make_unique<CT9Object>();
     d->m_strSystem = "SYS";
@@ -251,6 +258,7 @@ inline std::unique_ptr<CT9Object> doorWindow() {
     door->m_nBarBlock1[7] = 300;
     door->m_nBarBlock1[8] = 600;
     door->m_nBarBlock1[16] = 1000;
+    door->m_nBarBlock1[11] = 1100;
     d->m_oDoorList.SetAt("1", std::move(door));
     return d;
 }

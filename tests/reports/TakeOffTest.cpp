@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,14 @@
 #include "records/CFoldingDoorOrderObject.h"
 #include "records/CMatInLenQObject.h"
 #include "records/CMatInPieceQObject.h"
+#include "records/CMatRuleObject.h"
 #include "records/CPatioOrderObject.h"
 #include "records/CRuleCategoryObject.h"
+#include "records/CRuleObject.h"
 #include "records/CSecGlzOrderObject.h"
+#include "records/CSecGlzSystemObject.h"
 #include "records/CVerSldrOrderObject.h"
+#include "records/CVerSldrSystemObject.h"
 #include "reports/common/takeoff/DoorTakeOff.h"
 #include "reports/common/takeoff/ProductTakeOff.h"
 #include "reports/common/takeoff/WindowTakeOff.h"
@@ -365,6 +370,110 @@ TEST(WindowTakeOff, WorkOrderRowsOfRebateChangersDummyVentsAndAddOns) {
     }
 }
 
+TEST(WindowTakeOff, WorkOrderRowsOfDummyCasementsZTransomPanesAndVentQuestions) {
+    using Entries = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::function<void(CT9Object&, World&)> setUp;
+        std::vector<std::pair<std::string, Entries>> rows; // an empty list: no such row
+    };
+    // The fixed pane's glass is 500 x 900, the vent's 480 x 880; vent
+    // members 20 across and 25 up, mullions 70, transoms 30; dummy
+    // transoms insert 4 a side, dummy mullions 6; vent glass 3 and 2 a side,
+    // vent beads 4 and 5.
+    const auto dummyCasement = [](std::int32_t mullions) {
+        return [mullions](CT9Object& d, World&) {
+            auto p = d.m_oFrozenPanes[0];
+            p.paneType() = records::kPaneDummyCasementDummy;
+            p.dummyMullionCount() = mullions;
+            p.ventDummyMullionPos(0) = 250;
+            p.dummyTransomCount() = 2;
+            p.ventDummyTransomPos(0) = 300;
+            p.ventDummyTransomPos(1) = 600;
+            p.dummyTransomPos(0) = 350;
+            p.dummyTransomPos(1) = 650;
+        };
+    };
+    const Case cases[] = {
+        {"a dummy casement with a dummy mullion and two dummy transoms",
+         dummyCasement(1),
+         {// 900 + 2 x 6.
+          {"Dummy Mullion", {"WFL DV1 : dm1 = 250", "DV1 - dm = 1 * 912"}},
+          // Columns 250 - 25 - 35 = 190 and 500 - 225 - 35 = 240, 4 longer a side.
+          {"Dummy Transome",
+           {"Drop DV1 : dt1 = 300", "dt2 = 600", "DV1 - dt (Column 1) = 2 * 198",
+            "DV1 - dt (Column 2) = 2 * 248"}},
+          {"DT Drop from Frame", {"Drop DV1 : dt1 = 350", "dt2 = 650"}},
+          {"Dummy Vent", {"DV1 : 540 * 950"}},
+          // Rows 300 - 20 - 15 = 265, 300 - 30 = 270 and 900 - 580 - 15 = 305.
+          {"Dummy MT Glass",
+           {"V1 = (a)196 * 269", "(b)246 * 269", "(c)196 * 274", "(d)246 * 274", "(e)196 * 309",
+            "(f)246 * 309"}},
+          {"Bead",
+           {"BDVG1 = 2 * 508, 2 * 910", "BDVM = 2 * 910", "BDVT = 2 * 508", "BVG1 = 2 * 488, 2 * 890"}},
+          {"Mullion", {"M1 : 886"}}}},
+        {"a dummy casement with dummy transoms alone",
+         dummyCasement(0),
+         {{"Dummy Mullion", {}},
+          {"Dummy Transome", {"Drop in DV1 : dt1 = 300", "dt2 = 600", "DV1 - dt = 2 * 508"}},
+          {"DT Drop from Frame", {"Drop for DV1 : dt1 = 350", "dt2 = 650"}},
+          {"Bead", {"BDVG1 = 2 * 508, 2 * 910", "BDVT = 2 * 508", "BVG1 = 2 * 488, 2 * 890"}}}},
+        {"a Z-transom rebate changer, up the pane's sides",
+         [](CT9Object& d, World&) { d.m_oFrozenPanes[0].paneType() = records::kPaneZTransomRebateChanger; },
+         {{"Rebate Changer", {"ZT RC1 : 2 * 900"}}, {"DT Drop from Frame", {}}}},
+        {"a vent question naming the rule's materials per vent",
+         [](CT9Object& d, World& w) {
+             auto category = std::make_unique<CRuleCategoryObject>();
+             category->m_strName = "Stays";
+             auto rule = std::make_unique<CRuleObject>();
+             rule->m_strType = "TOP HUNG";
+             rule->m_nRangeMin = 500; // a width rule: the vent is 520 wide
+             rule->m_nRangeMax = 600;
+             addPieces(rule->m_oMatList, "STAY", 2);
+             addPieces(rule->m_oMatList, "SCREW", 8);
+             category->m_oRuleList.SetAt("1", std::move(rule));
+             w.systems.m_oRuleCatMap.SetAt("1", std::move(category));
+             w.lookups.add("STAY", 1);
+             w.lookups.add("SCREW", 1);
+             d.m_oVentAnsList.SetAt("Friction Stay", "Stays");
+             d.m_oVentAnsList.SetAt("Restrictor", "Not Required");
+         },
+         {{"Friction Stay", {"V1 = STAY", "SCREW"}}, {"Restrictor", {}}}},
+    };
+    for (const Case& c : cases) {
+        World w;
+        w.windowSystem().m_dTrnThk = 30;
+        w.windowSystem().m_dTrnDummyInsert = 4;
+        w.windowSystem().m_dMulDummyInsert = 6;
+        w.windowSystem().m_dMulMitreInsert = 3;
+        auto design = twoPaneWindow();
+        c.setUp(*design, w);
+        reports::WorkOrderAccumulators acc(w.lookups);
+        takeOff(w, *design, acc, reports::WorkOrderTakeOffOptions());
+        for (const auto& [label, entries] : c.rows)
+            EXPECT_EQ(rowOf(acc, label), entries) << c.what << ": " << label;
+    }
+}
+
+TEST(WindowTakeOff, WorkOrderListsTheFrameAndVentMaterialsOfTheDesign) {
+    World w;
+    auto design = twoPaneWindow();
+    design->m_nCillThk = 20;
+    design->m_strCillMaterial = "CILL - Cill 150";
+    addMaterial(design->m_oAddInLenList, "OB", 0);
+    reports::WorkOrderAccumulators acc(w.lookups);
+    takeOff(w, *design, acc, reports::WorkOrderTakeOffOptions());
+    // Beads, the cill and the design's own materials stay off its list; the
+    // cill's row names it in the design's colour.
+    std::vector<std::string> listed;
+    for (const auto& e : acc.m_itemCuts)
+        listed.push_back(e.key);
+    EXPECT_EQ(listed, (std::vector<std::string>{"OTW", "OBW", "OLW", "ORW", "MUW", "VWW", "VHW"}));
+    // The frame's bottom for the two windows, without the design's own piece.
+    EXPECT_EQ(cutsOf(acc, "OBW"), repeat(1200, 2));
+    EXPECT_EQ(rowOf(acc, "Cill"), std::vector<std::string>{"1 * 1200  :  CILLW - CILLW desc"});
+}
+
 TEST(DoorTakeOff, DoorRowDescribesEachDoor) {
     World w;
     {
@@ -372,22 +481,27 @@ TEST(DoorTakeOff, DoorRowDescribesEachDoor) {
         takeOff(w, *doorWindow(), acc);
         // Glass is the clear cell plus 5 a side, beads 1 a side across and 2
         // up; the right leaf is one cell of 800 x 1850.
-        EXPECT_EQ(
-            rowOf(acc, "Door"),
-            std::vector<std::string>{"D1 (DD OORH) : 1800 * 2100 (Actual Door size)"
-                                     "\n.\n\t\tTop / Bottom Rail : 4 @ 780"
-                                     "\n\t\tHinge Stile : 2 @ 2050\n\t\tLock Stile : 1 @ 2050"
-                                     "\n\t\tStrike Stile : 1 @ 2050\n\t\tDrip : 2 @ 800"
-                                     "\n.\n\nLeft Door Glass:(a)250 * 895, (b)290 * 895, (c)250 * 895"
-                                     "\n\t\t\t(d)250 * 945, (e)290 * 945, (f)250 * 945\n\t\t\t"
-                                     "\nRight Door Glass:(a)810 * 1860\n\t\t\t"
-                                     "\n.\n\t\tBead : 2 * 242, 2 * 889, 2 * 282, 2 * 889, 2 * 242, 2 * 889"
-                                     "\n\t\t\t2 * 242, 2 * 939, 2 * 282, 2 * 939, 2 * 242, 2 * 939\n\t\t\t"
-                                     "2 * 802, 2 * 1854\n\t\t\t\n\t"});
+        EXPECT_EQ(rowOf(acc, "Door"),
+                  std::vector<std::string>{
+                      "D1 (DD OORH) : 1800 * 2100 (Actual Door size)"
+                      "\n.\n\t\tTop / Bottom Rail : 4 @ 780"
+                      "\n\t\tHinge Stile : 2 @ 2050\n\t\tLock Stile : 1 @ 2050"
+                      "\n\t\tStrike Stile : 1 @ 2050\n\t\tDrip : 2 @ 800"
+                      // The bars: 1850 + 2 x 3 up, the columns + 2 x 2 across.
+                      "\nLeft Door VBar :  2 * 1856\nLeft Door HBar :  1 * 244,  1 * 284,  1 * 244"
+                      "\nLeft Door Width From Left : VB1 = 300, VB2 = 600"
+                      "\nLeft Door Drop From STILE : HB1 = 1000\nLeft Door Drop From FRAME : HB1 = 1100"
+                      "\n.\n\nLeft Door Glass:(a)250 * 895, (b)290 * 895, (c)250 * 895"
+                      "\n\t\t\t(d)250 * 945, (e)290 * 945, (f)250 * 945\n\t\t\t"
+                      "\nRight Door Glass:(a)810 * 1860\n\t\t\t"
+                      "\n.\n\t\tBead : 2 * 242, 2 * 889, 2 * 282, 2 * 889, 2 * 242, 2 * 889"
+                      "\n\t\t\t2 * 242, 2 * 939, 2 * 282, 2 * 939, 2 * 242, 2 * 939\n\t\t\t"
+                      "2 * 802, 2 * 1854\n\t\t\t\n.\n\n\t"});
     }
     {
         // An unequal double door with a mid rail, a threshold and a note of
-        // two lines.
+        // two lines; bars in both leaves, the left leaf's second H bar the
+        // mid rail; a handle, a seal and a closer answered.
         auto design = doorWindow();
         CDoorOrderObject& door = *design->m_oDoorList.Lookup("1");
         door.m_nDoorStyle = 15;
@@ -398,11 +512,55 @@ TEST(DoorTakeOff, DoorRowDescribesEachDoor) {
         door.m_nMidRail = 60;
         door.m_strLowThresholdType = "Ramp";
         door.m_strNotes = "Paint\nlater";
+        for (auto* block : {&door.m_nBarBlock1, &door.m_nBarBlock2}) {
+            (*block)[1] = 2;
+            (*block)[2] = 2;
+            (*block)[16] = 800;
+            (*block)[17] = 1100;
+            (*block)[11] = 900;
+            (*block)[12] = 1200;
+        }
+        door.m_nBarBlock2[0] = 1;
+        door.m_nBarBlock2[7] = 1300;
+        door.m_strHandleColour = "Gold";
+        auto handle = std::make_unique<CMatInPieceQObject>();
+        handle->m_strQuestion = "Door Handle";
+        handle->m_strAnswers = "DH - handle";
+        handle->m_nRequired = 1;
+        handle->m_nQuantity = 1;
+        door.m_oInPieceQuestList.SetAt("1", std::move(handle));
+        auto seal = std::make_unique<CMatInLenQObject>();
+        seal->m_strQuestion = "Seal";
+        seal->m_strAnswers = "SEAL - seal";
+        seal->m_nRequired = 1;
+        seal->m_nTop = 1;
+        seal->m_nLeft = 1;
+        seal->m_nSize = 300;
+        seal->m_nQuantity = 2;
+        door.m_oInLenQuestList.SetAt("1", std::move(seal));
+        door.m_oVentAnsList.SetAt("Closer", "Closers");
+        auto closers = std::make_unique<CRuleCategoryObject>();
+        closers->m_strName = "Closers";
+        auto rule = std::make_unique<CRuleObject>();
+        rule->m_nRangeMin = 1000; // a width rule: the door is 1800 wide
+        rule->m_nRangeMax = 2000;
+        addPieces(rule->m_oMatList, "CLOSER", 1);
+        closers->m_oRuleList.SetAt("1", std::move(rule));
+        w.systems.m_oRuleCatMap.SetAt("1", std::move(closers));
+        for (const char* colour : {"White", "Gold"})
+            w.lookups.add("DH", 1, 6000, 2.0, 1, colour).internalCategory = "Handle";
+        w.lookups.add("SEAL");
+        w.lookups.add("CLOSER", 1);
         w.doorSystem().m_dMidRailAdj = 5;
         reports::WorkOrderAccumulators acc(w.lookups);
         takeOff(w, *design, acc);
         const auto row = rowOf(acc, "Door");
         ASSERT_EQ(row.size(), 1u);
+        // The left leaf is 1000 - 40 - 50 - 10 = 900 clear: columns 240, 280
+        // and 340. The right leaf is 800 - 100 = 700 clear, its bar 1300 -
+        // 1000 - 10 = 290 into it: columns 290 - 50 - 10 = 230 and 700 - 240
+        // - 10 = 450. V bars above and below the mid rail: 1100 - 30 - 100
+        // + 6 and 2100 - 1100 - 30 - 150 + 6; H-bar pieces 2 longer a side.
         EXPECT_EQ(row[0].substr(0, row[0].find("\n.\n\nLeft Door Glass:")),
                   "D1 (DDM OORH) : 1800 * 2100 (Actual Door size)\nLow Threshold Type : Ramp"
                   "\n\t\tDoor Note : Paint\n\t\t\tlater\n.\n\t\tWidth from Left : 1000"
@@ -410,7 +568,19 @@ TEST(DoorTakeOff, DoorRowDescribesEachDoor) {
                   "\n\t\tTop / Bottom Rail Right : 2 @ 680\n\t\tTop / Bottom Rail Left : 2 @ 880"
                   "\n\t\tMid Rail Right : 1 @ 675\n\t\tMid Rail Left : 1 @ 875"
                   "\n\t\tHinge Stile : 2 @ 2050\n\t\tLock Stile : 1 @ 2050"
-                  "\n\t\tStrike Stile : 1 @ 2050\n\t\tDrip : 2 @ 800");
+                  "\n\t\tStrike Stile : 1 @ 2050\n\t\tDrip : 2 @ 800"
+                  "\nLeft Door VBar :  2 * 976,  2 * 826\nLeft Door HBar :  1 * 244,  1 * 284,  1 * 344"
+                  "\nRight Door VBar :  1 * 976,  1 * 826\nRight Door HBar :  1 * 234,  1 * 454"
+                  "\nLeft Door Width From Left : VB1 = 300, VB2 = 600"
+                  "\nLeft Door Drop From STILE : HB1 = 800\nLeft Door Drop From FRAME : HB1 = 900"
+                  "\nRight Door Width From Left : VB1 = 1300 (290) \nRight Door Drop From STILE : HB1 = 800");
+        // The handle in the door's handle colour, the seal along the top
+        // and a side plus its extra pieces, the closer the rule gives.
+        const std::string answers = "\n.\n\nDoor Handle : 1 * DHG desc"
+                                    "\n\t\tSeal : 1800 * SEAL desc, 2100 * SEAL desc, 2 * 300 * SEAL desc"
+                                    "\nCloser : 1 * CLOSER\n\t";
+        ASSERT_GE(row[0].size(), answers.size());
+        EXPECT_EQ(row[0].substr(row[0].size() - answers.size()), answers);
     }
     {
         // A second door pane without its door leaves the whole row out.
@@ -422,6 +592,14 @@ TEST(DoorTakeOff, DoorRowDescribesEachDoor) {
         reports::WorkOrderAccumulators acc(w.lookups);
         takeOff(w, *design, acc);
         EXPECT_TRUE(rowOf(acc, "Door").empty());
+        EXPECT_TRUE(acc.messages().empty());
+        // The work order says so, and takes off no door after it.
+        std::swap(design->m_oFrozenPanes[0].paneNumber(), design->m_oFrozenPanes[1].paneNumber());
+        reports::WorkOrderAccumulators named(w.lookups);
+        takeOff(w, *design, named, reports::WorkOrderTakeOffOptions());
+        EXPECT_TRUE(rowOf(named, "Door").empty());
+        EXPECT_EQ(named.messages(), std::vector<std::string>{"Door not found.!!"});
+        EXPECT_EQ(named.m_labour.Lookup("Door"), nullptr);
     }
 }
 
@@ -433,6 +611,10 @@ TEST(DoorTakeOff, MissingDoorSystemStopsTheDoors) {
     takeOff(w, *design, acc);
     EXPECT_TRUE(cutsOf(acc, "TRW").empty());
     EXPECT_NE(acc.m_problems.find("ERROR..System not found..!!!"), std::string::npos);
+    // The work order shows it.
+    reports::WorkOrderAccumulators shown(w.lookups);
+    takeOff(w, *design, shown, reports::WorkOrderTakeOffOptions());
+    EXPECT_EQ(shown.messages(), std::vector<std::string>{"ERROR..System not found..!!!"});
 }
 
 TEST(WindowTakeOff, MissingSystemTakesNothingOff) {
@@ -485,6 +667,19 @@ struct ProductWorld : World {
         acc.beginItem(t);
     }
 };
+
+// A patio door 2000 x 2100 of "P", a sliding and a fixed panel of 900.
+std::unique_ptr<CPatioOrderObject> twoPanelPatio() {
+    auto item = std::make_unique<CPatioOrderObject>();
+    item->m_strSystem = "P";
+    item->m_strStyleCode = "2-SF";
+    item->m_nWidth = 2000;
+    item->m_nHeight = 2100;
+    item->m_strDoorGlass = "GL4 - float";
+    item->m_dPaneWidth[1] = 900;
+    item->m_dPaneWidth[2] = 900;
+    return item;
+}
 
 } // namespace
 
@@ -549,14 +744,8 @@ TEST(ProductTakeOff, SliderGlassAtEachPaneWidth) {
 
 TEST(ProductTakeOff, PatioFixedPanelTakesTheFixedGlassHeight) {
     ProductWorld w;
-    CPatioOrderObject item;
-    item.m_strSystem = "P";
-    item.m_strStyleCode = "2-SF";
-    item.m_nWidth = 2000;
-    item.m_nHeight = 2100;
-    item.m_strDoorGlass = "GL4 - float";
-    item.m_dPaneWidth[1] = 900;
-    item.m_dPaneWidth[2] = 900;
+    const auto patio = twoPanelPatio();
+    CPatioOrderObject& item = *patio;
     PricedAccumulators acc(w.lookups);
     w.begin(acc, item);
     const reports::TakeOffContext ctx = w.context();
@@ -714,14 +903,8 @@ TEST(ProductTakeOff, WorkOrderRowsOfAnsweredQuestions) {
     CPatioSystemObject& s = *w.systems.m_oPatioSystemMap.Lookup("1");
     addRow(s.m_oPatioReportSysPage.m_oReportList, "Lock", "Y");
     s.m_oPatioReportSysPage.m_oReportList.Lookup("1")->m_strWorkOrder = "N";
-    CPatioOrderObject item;
-    item.m_strSystem = "P";
-    item.m_strStyleCode = "2-SF";
-    item.m_nWidth = 2000;
-    item.m_nHeight = 2100;
-    item.m_strDoorGlass = "GL4 - float";
-    item.m_dPaneWidth[1] = 900;
-    item.m_dPaneWidth[2] = 900;
+    const auto patio = twoPanelPatio();
+    CPatioOrderObject& item = *patio;
     item.m_strHandleColour = "Gold";
     item.m_oVentAnsList.SetAt("Handle Type", "  Lever  ");
     item.m_oVentAnsList.SetAt("Lock", "Hook");
@@ -747,6 +930,97 @@ TEST(ProductTakeOff, WorkOrderRowsOfAnsweredQuestions) {
     ASSERT_NE(at, rows.end());
     EXPECT_EQ(Rows(at, rows.end()),
               (Rows{{"Handle Type", "Gold - Lever"}, {" ", ""}, {"Keeps", "3 * KP - KP desc"}}));
+}
+
+TEST(ProductTakeOff, WorkOrderRowsOfPatioPanelsThroughTheirReportRows) {
+    const auto patio = twoPanelPatio();
+    CPatioOrderObject& item = *patio;
+    const auto labels = [](const Rows& rows) {
+        std::vector<std::string> out;
+        for (const auto& row : rows)
+            out.push_back(row.first);
+        return out;
+    };
+    {
+        ProductWorld w;
+        const CPatioSystemObject& s = *w.systems.m_oPatioSystemMap.Lookup("1");
+        reports::WorkOrderAccumulators acc(w.lookups);
+        w.begin(acc, item);
+        const reports::TakeOffContext ctx = w.context(reports::WorkOrderTakeOffOptions());
+        ASSERT_TRUE(reports::ProductTakeOff(ctx, acc).CalculatePatio(item));
+        // The sliding panel by its size, profiles and rail; the fixed one by
+        // its profiles alone.
+        std::string left;
+        std::string right;
+        const double rail = w.kernel.GetPPanelRailWidth("2-SF", 1, 900, s, left, right);
+        const double pw = w.kernel.GetPPanelWidth("2-SF", 1, 900, s, left, right);
+        const double ph = w.kernel.GetPPanelHeight("S", w.kernel.GetPGlassHeight(2100, s), s);
+        std::string fixedLeft;
+        std::string fixedRight;
+        w.kernel.GetPPanelRailWidth("2-SF", 2, 900, s, fixedLeft, fixedRight);
+        const Rows rows = rowsOf(acc);
+        ASSERT_EQ(rows.size(), 9u);
+        EXPECT_EQ(Rows(rows.begin() + 7, rows.end()),
+                  (Rows{{"Panel 1", platform::Format("%.0f * %.0f   :   %s - %s   :   Rail : %.0f", pw, ph,
+                                                     left.c_str(), right.c_str(), rail)},
+                        {"Panel 2", "Fixed : " + fixedLeft + " - " + fixedRight}}));
+    }
+    {
+        // Rows answered "N" hold back the frame and the panels.
+        ProductWorld w;
+        CPatioSystemObject& s = *w.systems.m_oPatioSystemMap.Lookup("1");
+        for (const char* row : {"Outer", "Patio Panel"}) {
+            addRow(s.m_oPatioReportSysPage.m_oReportList, row, "Y");
+            s.m_oPatioReportSysPage.m_oReportList
+                .Lookup(std::to_string(s.m_oPatioReportSysPage.m_oReportList.size()))
+                ->m_strWorkOrder = "N";
+        }
+        reports::WorkOrderAccumulators acc(w.lookups);
+        w.begin(acc, item);
+        const reports::TakeOffContext ctx = w.context(reports::WorkOrderTakeOffOptions());
+        ASSERT_TRUE(reports::ProductTakeOff(ctx, acc).CalculatePatio(item));
+        EXPECT_EQ(labels(rowsOf(acc)), (std::vector<std::string>{" ", "Panel Glass ", "Panel Glass ", " "}));
+        EXPECT_EQ(acc.m_labour.Lookup("P Outer"), nullptr);
+        EXPECT_EQ(acc.m_labour.Lookup("P Panel"), nullptr);
+    }
+}
+
+TEST(ProductTakeOff, WorkOrderPrintsSliderGlassWhateverItsRowAndAddsNoStyleAttachments) {
+    ProductWorld w;
+    CVerSldrSystemObject& vs = *w.systems.m_oVSSystemMap.Lookup("1");
+    addRow(vs.m_oVerSldrReportSysPage.m_oReportList, "Glass", "Y");
+    vs.m_oVerSldrReportSysPage.m_oReportList.Lookup("1")->m_strWorkOrder = "N";
+    CVerSldrOrderObject slider;
+    slider.m_strSystem = "VS";
+    slider.m_nWidth = 1100;
+    slider.m_nHeight = 2200;
+    slider.m_strGlass = "GL4 - float";
+    CSecGlzSystemObject& sg = *w.systems.m_oSGSystemMap.Lookup("1");
+    auto rule = std::make_unique<CMatRuleObject>();
+    rule->m_strName = "20SS";
+    addMaterial(rule->m_oInLenList, "SH", 0);
+    sg.m_oSecGlzStyleRulesSysPage.m_oRuleList.SetAt("1", std::move(rule));
+    CSecGlzOrderObject item;
+    item.m_strSystem = "SG";
+    item.m_strStyleCode = "20SS";
+    item.m_nWidth = 1300;
+    item.m_nHeight = 1200;
+    item.m_strDoorGlass = "GL4 - float";
+    // The work order's own switches, against its report rows alone.
+    TakeOffOptions rowsOnly;
+    rowsOnly.report = reports::PrintReport::WorkOrder;
+    for (const TakeOffOptions& options : {rowsOnly, reports::WorkOrderTakeOffOptions()}) {
+        const bool workOrder = !options.vsGlassFilter;
+        const reports::TakeOffContext ctx = w.context(options);
+        reports::WorkOrderAccumulators acc(w.lookups);
+        w.begin(acc, slider);
+        ASSERT_TRUE(reports::ProductTakeOff(ctx, acc).CalculateVerSldr(slider, 1));
+        EXPECT_EQ(!rowOf(acc, "Top Vent Glass").empty(), workOrder);
+        w.begin(acc, item);
+        ASSERT_TRUE(reports::ProductTakeOff(ctx, acc).CalculateSecGlz(item));
+        // The frame's two sides, and the style rule's piece at H elsewhere.
+        EXPECT_EQ(acc.m_itemCuts.Lookup("SHW")->m_aCutLengths.size(), workOrder ? 2u : 3u);
+    }
 }
 
 TEST(ProductTakeOff, SashWeightsGoUpToTheHalfKilogram) {

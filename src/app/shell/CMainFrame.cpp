@@ -218,6 +218,7 @@ void CMainFrame::buildMenus() {
     addCommand(report, ID_UPDATEINTMATERIALS, "&Update Materials");
     addCommand(report, ID_ADDINTMATERIALS, "&Add Materials");
     addCommand(report, ID_ADDEXTMATERIALS, "Add &Ext Materials");
+    addCommand(report, ID_PDFSAVE, "&PDF Save");
     addAll(bar->addMenu("&Library"), kLibrary);
     addAll(bar->addMenu("&Tools"), kTools);
     QMenu* help = bar->addMenu("&Help");
@@ -346,6 +347,8 @@ void CMainFrame::setCommandHandler(int commandId, CommandHandler handler) {
 void CMainFrame::triggerCommand(int commandId) {
     if (QAction* a = action(commandId))
         a->trigger();
+    else if (m_handlers.count(commandId) != 0)
+        onCommand(commandId); // a command no menu or button carries
 }
 
 QWidget* CMainFrame::openReportWindow(QWidget* view) {

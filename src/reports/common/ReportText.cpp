@@ -49,6 +49,59 @@ void copyPictures(const QTextDocument& from, QTextDocument& to) {
         }
 }
 
+// Copies the blocks and tables of a frame (or a table cell) at the cursor,
+// the first block into the one the cursor stands in. Tables are made as they
+// are met, so that the copy can be worked on within the running edit; a
+// frame that is no table cannot be made so (false, the copy left part done).
+template <class Frame> bool copyInto(QTextCursor& out, const Frame& frame, std::vector<QTextTable*>& tables) {
+    bool intoCurrent = true;
+    for (auto it = frame.begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* child = it.currentFrame()) {
+            const auto* table = qobject_cast<QTextTable*>(child);
+            if (!table)
+                return false;
+            QTextTable* copy = out.insertTable(table->rows(), table->columns(), table->format());
+            tables.push_back(copy);
+            for (int r = 0; r < table->rows(); ++r)
+                for (int c = 0; c < table->columns(); ++c) {
+                    const QTextTableCell cell = table->cellAt(r, c);
+                    if (cell.row() != r || cell.column() != c)
+                        continue;
+                    if (cell.rowSpan() > 1 || cell.columnSpan() > 1)
+                        copy->mergeCells(r, c, cell.rowSpan(), cell.columnSpan());
+                    QTextTableCell target = copy->cellAt(r, c);
+                    target.setFormat(cell.format());
+                    QTextCursor in = target.firstCursorPosition();
+                    if (!copyInto(in, cell, tables))
+                        return false;
+                }
+            // The block after the table is there already.
+            out = copy->lastCursorPosition();
+            out.movePosition(QTextCursor::NextBlock);
+            intoCurrent = true;
+            continue;
+        }
+        const QTextBlock block = it.currentBlock();
+        if (intoCurrent) {
+            out.setBlockFormat(block.blockFormat());
+            out.setBlockCharFormat(block.charFormat());
+        } else {
+            out.insertBlock(block.blockFormat(), block.charFormat());
+        }
+        intoCurrent = false;
+        for (auto f = block.begin(); !f.atEnd(); ++f) {
+            const QTextFragment fragment = f.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.isImageFormat())
+                for (qsizetype i = 0; i < fragment.length(); ++i)
+                    out.insertImage(format.toImageFormat());
+            else
+                out.insertText(fragment.text(), format);
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 const std::vector<std::string_view>& ReportText::vocabulary() {
@@ -87,10 +140,8 @@ void ReportText::beginBuild() {
     writePendingRows();
     if (m_building)
         return;
-    // A page of no size is not laid out. Templates appended during the build
-    // end an edit each (their tables are known only then), and the text up
-    // to there would be laid out again each time: time in the square of the
-    // templates for a work order of many items.
+    // A page of no size is not laid out: the text is laid out once, when the
+    // build ends, and not again at each edit a template read in between ends.
     m_pageSize = m_doc.pageSize();
     m_doc.setPageSize(QSizeF(0, 0));
     beginEdit();
@@ -161,14 +212,21 @@ bool ReportText::appendTemplate(const std::string& path) {
 
 void ReportText::appendTemplate(const QTextDocument& source) {
     writePendingRows();
-    int from = 0;
-    outsideBuild([&] {
-        copyPictures(source, m_doc);
-        QTextCursor end = endOf(m_doc);
-        from = end.position();
-        end.insertFragment(QTextDocumentFragment(&source));
-    });
-    trackMarkers(from);
+    copyPictures(source, m_doc);
+    QTextCursor end = endOf(m_doc);
+    const int from = end.position();
+    // Copied piece by piece, the template joins the build's one edit: no
+    // layout of the text so far for every copy.
+    std::vector<QTextTable*> tables;
+    if (!copyInto(end, *source.rootFrame(), tables)) {
+        QTextCursor part(&m_doc);
+        part.setPosition(from);
+        part.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        part.removeSelectedText();
+        tables.clear();
+        outsideBuild([&] { endOf(m_doc).insertFragment(QTextDocumentFragment(&source)); });
+    }
+    trackMarkers(from, -1, tables);
 }
 
 void ReportText::setTemplate(const QTextDocument& source) {
@@ -181,7 +239,11 @@ void ReportText::setTemplate(const QTextDocument& source) {
     trackMarkers(0);
 }
 
-void ReportText::trackMarkers(int from, int to) {
+QTextTable* ReportText::tableOf(const Marker& marker) {
+    return marker.table ? marker.table.data() : marker.cursor.currentTable();
+}
+
+void ReportText::trackMarkers(int from, int to, const std::vector<QTextTable*>& copied) {
     const QTextDocument::FindFlags flags = QTextDocument::FindWholeWords | QTextDocument::FindCaseSensitively;
     std::vector<Marker> found;
     for (std::string_view word : vocabulary()) {
@@ -192,7 +254,11 @@ void ReportText::trackMarkers(int from, int to) {
             at = m_doc.find(w, at, flags);
             if (at.isNull() || (to >= 0 && at.selectionEnd() > to))
                 break;
-            found.push_back({std::string(word), at});
+            QTextTable* table = nullptr;
+            for (QTextTable* t : copied)
+                if (at.selectionStart() >= t->firstPosition() && at.selectionEnd() <= t->lastPosition())
+                    table = t;
+            found.push_back({std::string(word), at, table});
         }
     }
     std::sort(found.begin(), found.end(), [](const Marker& a, const Marker& b) {
@@ -290,14 +356,14 @@ void ReportText::AddMarkerLine(std::string_view marker, const std::vector<std::s
     const Marker* m = find(marker, Occurrence::First);
     if (!m)
         return;
-    QTextTable* table = m->cursor.currentTable();
+    QTextTable* table = tableOf(*m);
     if (!table)
         return;
     const int row = table->cellAt(m->cursor.selectionStart()).row();
     AddLineAndReplace(marker, cells);
     writePendingRows();
     trackMarkers(table->cellAt(row, 0).firstPosition(),
-                 table->cellAt(row, table->columns() - 1).lastPosition());
+                 table->cellAt(row, table->columns() - 1).lastPosition(), {table});
 }
 
 void ReportText::AddLineAndReplace(std::string_view marker, const std::string& c1, const std::string& c2,
@@ -314,7 +380,7 @@ void ReportText::AddLineAndReplace(std::string_view marker, const std::vector<st
         return;
     const QTextCursor word = m->cursor;
     const QTextCharFormat markerFormat = formatAt(word);
-    QTextTable* table = word.currentTable();
+    QTextTable* table = tableOf(*m);
     if (!table) {
         writePendingRows();
         QStringList texts;
@@ -340,7 +406,7 @@ void ReportText::AddLineAndReplace(std::string_view marker, const std::vector<st
 void ReportText::insertRows(const Marker& m, const std::vector<Row>& rows) {
     const QTextCursor word = m.cursor;
     const QTextCharFormat markerFormat = formatAt(word);
-    QTextTable* table = word.currentTable();
+    QTextTable* table = tableOf(m);
     if (!table)
         return;
     const int count = int(rows.size());

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include <QImage>
+#include <QPointer>
 #include <QTextCursor>
+#include <QTextTable>
 
 class QTextDocument;
 
@@ -105,6 +107,9 @@ private:
     struct Marker {
         std::string word;
         QTextCursor cursor; // selects the word
+        // The table of a template copied during the build, which the
+        // document knows only once the edit is over.
+        QPointer<QTextTable> table;
     };
     struct Row {
         std::vector<std::string> cells;
@@ -120,7 +125,9 @@ private:
     // const readers get them written too.
     void writePendingRows() const;
     void insertRows(const Marker& marker, const std::vector<Row>& rows);
-    void trackMarkers(int from, int to = -1);
+    void trackMarkers(int from, int to = -1, const std::vector<QTextTable*>& copied = {});
+    // The table the marker stands in, or null.
+    static QTextTable* tableOf(const Marker& marker);
     const Marker* find(std::string_view word, Occurrence which) const;
     void forget(const Marker* marker);
     bool valid(const Marker& marker) const;

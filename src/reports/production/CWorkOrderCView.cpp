@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTextDocument>
 
+#include "app/CommandIds.h"
 #include "app/FrameServices.h"
 #include "documents/DocumentLookups.h"
 #include "documents/DocumentSet.h"
@@ -43,6 +44,7 @@ constexpr const char* kPictureMarker = "WOPIC";
 
 ReportSettings workOrderSettings() {
     ReportSettings s;
+    s.commands = {ID_PDFSAVE};
     s.parameterMode = ReportMode::Production;
     s.margins = Margins{1080, 720, 720, 720};
     s.header = HeaderSource::OwnLine;
@@ -71,6 +73,16 @@ CWorkOrderCView::CWorkOrderCView(FrameServices& frame, ReportSettings settings, 
     : CReportView(frame, std::move(settings), parent) {}
 
 CWorkOrderCView::~CWorkOrderCView() = default;
+
+// The current order may have changed since the view opened.
+COrderObject* CWorkOrderCView::reportOrder() {
+    if (readOrderNumber().empty()) {
+        ui::prompter().message("Load the Order First.!!!");
+        setFatal();
+        return nullptr;
+    }
+    return currentOrder();
+}
 
 void CWorkOrderCView::resetReport() {
     m_acc.reset();
@@ -139,6 +151,11 @@ bool CWorkOrderCView::beginBlock(const QImage& picture) {
 }
 
 void CWorkOrderCView::endBlock(int firstPageLines, int furtherPageLines) {
+    // Blocks of reports that take nothing off have no messages of the take-off.
+    if (m_acc) {
+        const std::vector<std::string>& messages = m_acc->messages();
+        m_messages.insert(m_messages.end(), messages.begin(), messages.end());
+    }
     DisplayLine(kRowMarker, "\n", "");
     report().removeMarker(kPictureMarker);
     report().removeMarker(kRowMarker);
@@ -217,9 +234,7 @@ void CWorkOrderCView::fillReport(COrderObject& order) {
         return;
     }
     const CSystemDoc& systems = *docs.m_pSystemDoc;
-    TakeOffOptions options;
-    options.report = PrintReport::WorkOrder;
-    const TakeOffContext context{systems, *m_lookups, *m_kernel, options};
+    const TakeOffContext context{systems, *m_lookups, *m_kernel, WorkOrderTakeOffOptions()};
     WindowTakeOff windows(context, *m_acc);
     ProductTakeOff products(context, *m_acc);
     const std::string orderFolder = platform::files::withTrailingSeparator(docs.m_strOrderPath);

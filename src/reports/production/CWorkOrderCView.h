@@ -35,6 +35,10 @@ public:
     static constexpr int kProductFirst = 50, kProductFurther = 60;
     static constexpr int kVerSldrFirst = 32, kVerSldrFurther = 60;
 
+    // "PDF Save": the work order has nothing to save; the command is served
+    // and does nothing.
+    void OnPdfSave() {}
+
     // A folding-door picture widened to twice its width with "Not a Folding
     // Door" beside it, for styles that are not folding doors.
     static QImage NotAFoldingDoorPicture(const QImage& picture);
@@ -43,6 +47,7 @@ protected:
     // For reports made of the same item blocks.
     CWorkOrderCView(FrameServices& frame, ReportSettings settings, QWidget* parent);
 
+    COrderObject* reportOrder() override;
     void resetReport() override;
     void fillReport(COrderObject& order) override;
     PageTable buildPageTable() override;

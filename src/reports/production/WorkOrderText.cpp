@@ -25,7 +25,7 @@ std::string EntryIndent(const std::string& row) {
     if (row == "Outer" || row == "Mullion" || row == "Transome" || row == "Vent" || row == "Slider (Top)")
         return std::string(8, ' ');
     if (row == "Rebate Changer" || row == "Slider (Lower)" || row == "Dummy Vent" || row == "Dummy Mullion" ||
-        row == "Dummy Transome")
+        row == "Dummy Transome" || row == "DT Drop from Frame")
         return "\t\t";
     return "\t";
 }

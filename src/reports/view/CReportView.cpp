@@ -96,9 +96,15 @@ std::string CReportView::reportsFolder() const {
     return platform::files::withTrailingSeparator(m_frame.docs().m_strReportsPath);
 }
 
+const std::string& CReportView::readOrderNumber() {
+    const DocumentSet& docs = m_frame.docs();
+    m_strOrderNo = docs.m_pOrderDoc ? docs.m_pOrderDoc->m_strCurrentOrderNo : std::string();
+    return m_strOrderNo;
+}
+
 bool CReportView::prepareReport() {
     DocumentSet& docs = m_frame.docs();
-    m_strOrderNo = docs.m_pOrderDoc ? docs.m_pOrderDoc->m_strCurrentOrderNo : std::string();
+    readOrderNumber();
     COrderObject* order = currentOrder();
     if (m_strOrderNo.empty() || !order) {
         ui::prompter().message("Load the Order First.!!!");
@@ -180,8 +186,10 @@ void CReportView::RefreshReport() {
 
     COrderObject* order = reportOrder();
     if (!order) {
-        // 2. The order went while the report was open.
-        ui::prompter().message("Order not found.!!!");
+        // 2. The order went while the report was open (unless the report
+        // has said why already).
+        if (!m_bFatal)
+            ui::prompter().message("Order not found.!!!");
         m_bFatal = true;
     } else {
         // 3, 4. The template and the report's own part.

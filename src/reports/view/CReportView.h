@@ -132,8 +132,12 @@ protected:
     // The first update's check and parameters: by default the current order
     // and the dialog in the settings' mode. False closes the view.
     virtual bool prepareReport();
-    // The order the text is built over; by default the current order.
+    // The order the text is built over; by default the current order. Null
+    // closes the view: with "Order not found.!!!", unless the report has
+    // shown its own message and set the fatal flag.
     virtual COrderObject* reportOrder();
+    // The order number taken again from the order document.
+    const std::string& readOrderNumber();
     void setParameters(ReportParameters params) { m_params = std::move(params); }
     // Step 1: the report's own totals and accumulators.
     virtual void resetReport() {}

@@ -9,6 +9,7 @@
 #include "platform/text/Format.h"
 #include "records/CDoorOrderObject.h"
 #include "records/CDoorSystemObject.h"
+#include "records/CRuleObject.h"
 #include "records/CSystemDoc.h"
 #include "records/CT9Object.h"
 #include "reports/common/pricing/PriceFormulas.h"
@@ -38,10 +39,19 @@ struct BarBlock {
     std::int32_t midRailBar = 0;
     const std::int32_t* vPositions = nullptr;
     const std::int32_t* hPositions = nullptr;
+    const std::int32_t* hDropsFromFrame = nullptr;
 };
 
 BarBlock barBlock(const std::array<std::int32_t, 22>& b) {
-    return BarBlock{std::clamp(b[0], 0, 4), std::clamp(b[1], 0, 5), b[2], b.data() + 7, b.data() + 16};
+    return BarBlock{std::clamp(b[0], 0, 4), std::clamp(b[1], 0, 5), b[2],
+                    b.data() + 7,           b.data() + 16,          b.data() + 11};
+}
+
+std::string joined(const std::vector<std::string>& entries, const char* separator) {
+    std::string out;
+    for (const std::string& e : entries)
+        out += (out.empty() ? "" : separator) + e;
+    return out;
 }
 
 DoorTakeOff::Leaf leafCells(const CDoorOrderObject& door, const CDoorSystemObject& sys, bool right) {
@@ -63,13 +73,18 @@ DoorTakeOff::Leaf leafCells(const CDoorOrderObject& door, const CDoorSystemObjec
     const double s = (!isDouble(style) && style % 2 == 1) ? sys.m_nLockStileThk : sys.m_nHingeStileThk;
     const double t = sys.m_nVBarThk;
     const double halfT = static_cast<std::int32_t>(t) / 2;
+    // The right leaf's bars stand from the door's left edge: within the leaf
+    // they stand past the left leaf and the meeting stiles' overlap.
+    const double from =
+        right ? (door.m_nUnequalDoor != 0 ? door.m_nWidthFromLeft : door.m_nWidth / 2) + door.m_nLsSsOverlap
+              : 0.0;
     if (bars.vBars == 0) {
         leaf.widths.push_back(cw);
     } else {
-        leaf.widths.push_back(bars.vPositions[0] - s - halfT);
+        leaf.widths.push_back(bars.vPositions[0] - from - s - halfT);
         for (std::int32_t i = 1; i < bars.vBars; ++i)
             leaf.widths.push_back(bars.vPositions[i] - bars.vPositions[i - 1] - t);
-        leaf.widths.push_back(cw - (bars.vPositions[bars.vBars - 1] - s) - halfT);
+        leaf.widths.push_back(cw - (bars.vPositions[bars.vBars - 1] - from - s) - halfT);
     }
     const bool mid = hasMidRail(style);
     const auto half = [&](std::int32_t bar) {
@@ -136,6 +151,10 @@ void DoorTakeOff::CalculateDoor(const CT9Object& design, std::int32_t /*itemNo*/
                 break;
             }
         if (!door) {
+            if (!m_ctx.options.missingDoorMessage.empty()) {
+                m_sink.message(m_ctx.options.missingDoorMessage);
+                return;
+            }
             rowWhole = false;
             continue;
         }
@@ -147,6 +166,7 @@ void DoorTakeOff::CalculateDoor(const CT9Object& design, std::int32_t /*itemNo*/
             }
         if (!system) {
             pricing::AppendOnce(m_sink.problems(), "\nERROR..System not found..!!!\n");
+            m_sink.message("ERROR..System not found..!!!");
             return;
         }
         m_door = door;
@@ -160,19 +180,21 @@ void DoorTakeOff::CalculateDoor(const CT9Object& design, std::int32_t /*itemNo*/
         const Leaf right = two ? Calculate_dmtDoorArrayRight(*door, *system) : Leaf{};
         CalculateDoorDMT(left);
         if (two)
-            CalculateDoorDMT(Calculate_dmtDoorArrayRight(*door, *system));
+            CalculateDoorDMT(right);
+        barText(left, two ? &right : nullptr);
         if (prints("Fixed Glass")) {
             glassText(left, two ? &right : nullptr);
             CalculateDoorGlass(left, false, i);
             if (two)
-                CalculateDoorGlass(Calculate_dmtDoorArrayRight(*door, *system), true, i);
+                CalculateDoorGlass(right, true, i);
         }
         if (prints("Bead")) {
             beadText(left, two ? &right : nullptr);
             CalculateDoorBead(left);
             if (two)
-                CalculateDoorBead(Calculate_dmtDoorArrayRight(*door, *system));
+                CalculateDoorBead(right);
         }
+        m_text += "\n.\n";
         CalculateDoorMatInPieceQuestion();
         CalculateDoorMatInLenQuestion();
         CalculateDoorVentQuestion();
@@ -329,28 +351,100 @@ void DoorTakeOff::calculateMembers() {
     }
 }
 
-void DoorTakeOff::CalculateDoorDMT(const Leaf& leaf) {
+std::vector<double> DoorTakeOff::vBarLengths() const {
     const CDoorOrderObject& d = *m_door;
-    const CDoorSystemObject& s = *m_system;
-    if (leaf.vBars >= 1) {
-        const double adj = 2.0 * s.m_dVBarCuttingAdj;
-        if (!hasMidRail(d.m_nDoorStyle)) {
-            const double ch = d.m_nHeight - d.m_nTopRail - d.m_nBottomRail;
-            AddDoorMaterials(s.m_oInLenVBList_DoorBarPage, whole(ch + adj), leaf.vBars);
-        } else {
-            const double p = d.m_nDerivedHeight;
-            const double halfR = d.m_nMidRail / 2;
-            AddDoorMaterials(s.m_oInLenVBList_DoorBarPage, whole(p - halfR - d.m_nTopRail + adj), leaf.vBars);
-            AddDoorMaterials(s.m_oInLenVBList_DoorBarPage,
-                             whole(d.m_nHeight - p - halfR - d.m_nBottomRail + adj), leaf.vBars);
-        }
-    }
+    const double adj = 2.0 * m_system->m_dVBarCuttingAdj;
+    if (!hasMidRail(d.m_nDoorStyle))
+        return {whole(d.m_nHeight - d.m_nTopRail - d.m_nBottomRail + adj)};
+    const double p = d.m_nDerivedHeight;
+    const double halfR = d.m_nMidRail / 2;
+    return {whole(p - halfR - d.m_nTopRail + adj), whole(d.m_nHeight - p - halfR - d.m_nBottomRail + adj)};
+}
+
+std::vector<double> DoorTakeOff::hBarPieces(const Leaf& leaf) const {
+    std::vector<double> pieces;
     for (bool mid : leaf.boundaryIsMidRail) {
         if (mid)
             continue;
         for (double w : leaf.widths)
-            AddDoorMaterials(s.m_oInLenHBList_DoorBarPage, whole(w + 2.0 * s.m_dHBarCuttingAdj), 1);
+            pieces.push_back(whole(w + 2.0 * m_system->m_dHBarCuttingAdj));
     }
+    return pieces;
+}
+
+void DoorTakeOff::CalculateDoorDMT(const Leaf& leaf) {
+    const CDoorSystemObject& s = *m_system;
+    if (leaf.vBars >= 1)
+        for (double length : vBarLengths())
+            AddDoorMaterials(s.m_oInLenVBList_DoorBarPage, length, leaf.vBars);
+    for (double piece : hBarPieces(leaf))
+        AddDoorMaterials(s.m_oInLenHBList_DoorBarPage, piece, 1);
+}
+
+void DoorTakeOff::barText(const Leaf& left, const Leaf* right) {
+    const CDoorOrderObject& d = *m_door;
+    m_text += "\n";
+    bool first = true;
+    const auto line = [&](const std::string& label, const std::string& entries) {
+        if (entries.empty())
+            return;
+        m_text += (first ? "" : "\n") + label + entries;
+        first = false;
+    };
+    const auto vBars = [&](const Leaf& leaf) {
+        std::string out;
+        if (leaf.vBars >= 1)
+            for (double length : vBarLengths())
+                out += platform::Format("%s%d * %.0f", out.empty() ? "" : ",  ", leaf.vBars, length);
+        return out;
+    };
+    const auto hBars = [&](const Leaf& leaf) {
+        std::vector<std::string> entries;
+        for (double piece : hBarPieces(leaf))
+            entries.push_back(platform::Format("1 * %.0f", piece));
+        return joined(entries, ",  ");
+    };
+    const std::string leftName = right ? "Left Door " : "Door ";
+    line(leftName + "VBar :  ", vBars(left));
+    line(leftName + "HBar :  ", hBars(left));
+    if (right) {
+        line("Right Door VBar :  ", vBars(*right));
+        line("Right Door HBar :  ", hBars(*right));
+    }
+
+    const bool mid = hasMidRail(d.m_nDoorStyle);
+    const auto positions = [&](const char* label, const std::vector<std::string>& entries, const char* sep) {
+        if (!entries.empty())
+            m_text += label + joined(entries, sep);
+    };
+    // Bars other than the mid rail, by their drop within the door or from
+    // the window's top.
+    const auto drops = [&](const BarBlock& b, bool fromFrame) {
+        std::vector<std::string> entries;
+        for (std::int32_t k = 0; k < b.hBars; ++k)
+            if (!(mid && k + 1 == b.midRailBar))
+                entries.push_back(
+                    platform::Format("HB%d = %d", k + 1, (fromFrame ? b.hDropsFromFrame : b.hPositions)[k]));
+        return entries;
+    };
+    const BarBlock lb = barBlock(d.m_nBarBlock1);
+    std::vector<std::string> across;
+    for (std::int32_t k = 0; k < lb.vBars; ++k)
+        across.push_back(platform::Format("VB%d = %d", k + 1, lb.vPositions[k]));
+    positions("\nLeft Door Width From Left : ", across, ", ");
+    positions("\nLeft Door Drop From STILE : ", drops(lb, false), ", ");
+    positions("\nLeft Door Drop From FRAME : ", drops(lb, true), ", ");
+    if (!right)
+        return;
+    const BarBlock rb = barBlock(d.m_nBarBlock2);
+    // The right leaf's bars also within the leaf.
+    const double leftLeaf = d.m_nUnequalDoor != 0 ? d.m_nWidthFromLeft : d.m_nWidth / 2;
+    across.clear();
+    for (std::int32_t k = 0; k < rb.vBars; ++k)
+        across.push_back(platform::Format("VB%d = %d (%.0f) ", k + 1, rb.vPositions[k],
+                                          rb.vPositions[k] - leftLeaf - d.m_nLsSsOverlap));
+    positions("\nRight Door Width From Left : ", across, "");
+    positions("\nRight Door Drop From STILE : ", drops(rb, false), ", ");
 }
 
 void DoorTakeOff::CalculateDoorGlass(const Leaf& leaf, bool right, std::size_t pane) {
@@ -387,13 +481,27 @@ void DoorTakeOff::CalculateDoorBead(const Leaf& leaf) {
         }
 }
 
+std::string DoorTakeOff::fittingDescription(const std::string& code) const {
+    const kernel::ColouredMaterial m = m_ctx.lookups.GetColouredMaterial(code, m_sink.colour());
+    const std::string* colour = m.internalCategory == "Handle"  ? &m_door->m_strHandleColour
+                                : m.internalCategory == "Hinge" ? &m_door->m_strHingeColour
+                                                                : nullptr;
+    if (colour && !colour->empty() && *colour != "Default")
+        if (const auto fitting = m_ctx.lookups.GetColouredMaterial(code, *colour).description)
+            return *fitting;
+    return DescriptionOf(m_ctx.lookups, code);
+}
+
 void DoorTakeOff::CalculateDoorMatInPieceQuestion() {
     for (const auto& e : m_door->m_oInPieceQuestList) {
         const CMatInPieceQObject& q = *e.value;
         if (q.m_nRequired != 1 || q.m_strAnswers.empty() || q.m_strAnswers == "Not Required" ||
             !prints(q.m_strQuestion))
             continue;
-        m_sink.addPieces(CodeOf(q.m_strAnswers), static_cast<double>(q.m_nQuantity) * m_q, q.m_strQuestion);
+        const std::string code = CodeOf(q.m_strAnswers);
+        m_text += "\n" + q.m_strQuestion + " : " +
+                  platform::Format("%d * %s", q.m_nQuantity, fittingDescription(code).c_str());
+        m_sink.addPieces(code, static_cast<double>(q.m_nQuantity) * m_q, q.m_strQuestion);
     }
 }
 
@@ -405,14 +513,24 @@ void DoorTakeOff::CalculateDoorMatInLenQuestion() {
             !prints(q.m_strQuestion))
             continue;
         const std::string code = CodeOf(q.m_strAnswers);
-        const std::int32_t widths = (q.m_nTop != 0) + (q.m_nBottom != 0);
-        const std::int32_t heights = (q.m_nLeft != 0) + (q.m_nRight != 0);
-        for (std::int32_t k = 0; k < widths; ++k)
-            m_sink.addLength(code, d.m_nWidth, m_q);
-        for (std::int32_t k = 0; k < heights; ++k)
-            m_sink.addLength(code, d.m_nHeight, m_q);
-        if (q.m_nSize > 0 && q.m_nQuantity > 0)
+        const std::string description = DescriptionOf(m_ctx.lookups, code);
+        std::vector<std::string> entries;
+        const std::pair<std::int16_t, std::int32_t> sides[] = {{q.m_nTop, d.m_nWidth},
+                                                               {q.m_nBottom, d.m_nWidth},
+                                                               {q.m_nLeft, d.m_nHeight},
+                                                               {q.m_nRight, d.m_nHeight}};
+        for (const auto& [flag, length] : sides) {
+            if (flag == 0)
+                continue;
+            entries.push_back(platform::Format("%d * %s", length, description.c_str()));
+            m_sink.addLength(code, length, m_q);
+        }
+        if (q.m_nSize > 0 && q.m_nQuantity > 0) {
+            entries.push_back(
+                platform::Format("%d * %d * %s", q.m_nQuantity, q.m_nSize, description.c_str()));
             m_sink.addLength(code, q.m_nSize, q.m_nQuantity * m_q);
+        }
+        m_text += "\n\t\t" + q.m_strQuestion + " : " + joined(entries, ", ");
     }
 }
 
@@ -431,8 +549,16 @@ void DoorTakeOff::CalculateDoorVentQuestion() {
         query.width = d.m_nWidth;
         query.height = d.m_nHeight;
         query.weight = weight;
-        if (MatchVentRules(*category, query, m_q, m_sink).matched)
+        const VentRuleResult result = MatchVentRules(*category, query, m_q, m_sink);
+        if (result.matched) {
+            std::vector<std::string> pieces;
+            for (const CRuleObject* rule : result.rules)
+                for (const auto& line : rule->m_oMatList)
+                    pieces.push_back(platform::Format("%d * %s", line.value->m_nQtyOrLength,
+                                                      line.value->m_strCode.c_str()));
+            m_text += "\n" + question + " : " + joined(pieces, ", ");
             continue;
+        }
         char buf[512];
         std::snprintf(buf, sizeof buf,
                       "\n\nRule: %s, Size: %d * %d, Weight: %.2f, Qty: %d, D%d Outside the limitation.",

@@ -43,7 +43,16 @@ private:
     bool prints(const std::string& row) const;
     void AddDoorMaterials(const MaterialList& list, double length, std::int32_t count);
     void calculateMembers();
+    // The V bars' lengths: through the clear height, or above and below the
+    // mid rail; and the H-bar pieces of a leaf, a piece per column at each
+    // bar but the mid rail.
+    std::vector<double> vBarLengths() const;
+    std::vector<double> hBarPieces(const Leaf& leaf) const;
     void CalculateDoorDMT(const Leaf& leaf);
+    void barText(const Leaf& left, const Leaf* right);
+    // A piece's description, a handle's or hinge's in the door's colour for
+    // it.
+    std::string fittingDescription(const std::string& code) const;
     void CalculateDoorGlass(const Leaf& leaf, bool right, std::size_t pane);
     void CalculateDoorBead(const Leaf& leaf);
     void doorHeading();

@@ -87,11 +87,9 @@ void ProductTakeOff::addCill(std::int32_t cill, const std::string& material, dou
     if (cill <= 1)
         return;
     const std::string code = CodeOf(material);
-    const kernel::ColouredMaterial coloured = m_ctx.lookups.GetColouredMaterial(code, m_sink.colour());
-    const std::string shown = coloured.code.empty() ? code : coloured.code;
-    m_sink.componentRow("Cill", platform::Format("1 * %d  :  %s - %s", static_cast<std::int32_t>(length),
-                                                 shown.c_str(),
-                                                 coloured.description.value_or(descriptionOf(code)).c_str()));
+    m_sink.componentRow("Cill",
+                        platform::Format("1 * %d  :  %s", static_cast<std::int32_t>(length),
+                                         ColouredMaterialText(m_ctx.lookups, code, m_sink.colour()).c_str()));
     m_sink.addLength(code, length, q);
     m_sink.addLabour(prefix + " Cill", labour, q, "Length");
 }
@@ -111,7 +109,7 @@ void ProductTakeOff::addStyleRule(const RuleList& rules, const std::string& name
 
 template <class Item, class System>
 void ProductTakeOff::addSlidingFrame(const Item& item, const System& s, const std::string& kind, double W,
-                                     double H1, std::int32_t q) {
+                                     double H1, std::int32_t q, bool frame, bool cill) {
     const auto& out = [&s]() -> const auto& {
         if constexpr (std::is_same_v<System, CSecGlzSystemObject>)
             return s.m_oSecGlzOutSysPage;
@@ -119,16 +117,33 @@ void ProductTakeOff::addSlidingFrame(const Item& item, const System& s, const st
             return s.m_oPatioOutSysPage;
     }
     ();
-    addList(out.m_oInLenWTopList, W, q);
-    addList(out.m_oInLenWBtmList, W, q);
-    addList(out.m_oInLenHList, H1, 2 * q);
-    addPieceList(out.m_oInPieceWList, q);
-    m_sink.componentRow(" ", {});
-    outerRows(W, H1);
-    m_sink.addLabour(kind + " Outer", s.m_dOuterLabour, q, "Box");
-    if (item.m_dAddLabour > 0.0)
-        m_sink.addLabour(kind + " Additional Labour", item.m_dAddLabour, q, "Qty");
-    addCill(item.m_nCillThk, item.m_strCillMaterial, W + item.m_dCillWidthAdd, kind, s.m_dCillLabour, q);
+    if (frame) {
+        addList(out.m_oInLenWTopList, W, q);
+        addList(out.m_oInLenWBtmList, W, q);
+        addList(out.m_oInLenHList, H1, 2 * q);
+        addPieceList(out.m_oInPieceWList, q);
+        m_sink.componentRow(" ", {});
+        outerRows(W, H1);
+        m_sink.addLabour(kind + " Outer", s.m_dOuterLabour, q, "Box");
+        if (item.m_dAddLabour > 0.0)
+            m_sink.addLabour(kind + " Additional Labour", item.m_dAddLabour, q, "Qty");
+    }
+    if (cill)
+        addCill(item.m_nCillThk, item.m_strCillMaterial, W + item.m_dCillWidthAdd, kind, s.m_dCillLabour, q);
+}
+
+template <class Bead, class Item>
+void ProductTakeOff::addPaneBeads(const Bead& bead, const Item& item, std::int32_t n, double gw, double gh,
+                                  std::int32_t q) {
+    if (m_ctx.options.paneBeadWidths) {
+        for (std::int32_t i = 1; i <= n; ++i)
+            addList(bead.m_oInLenWList,
+                    item.m_dPaneWidth[static_cast<std::size_t>(i)] + bead.m_dInsertOnGlassWidth, 2 * q);
+    } else {
+        addList(bead.m_oInLenWList, gw + bead.m_dInsertOnGlassWidth, 2 * n * q);
+    }
+    addList(bead.m_oInLenHList, gh + bead.m_dInsertOnGlassHeight, 2 * n * q);
+    addPieceList(bead.m_oInPieceWList, static_cast<double>(n) * q);
 }
 
 template <class Item>
@@ -181,8 +196,7 @@ void ProductTakeOff::addQuestions(const Item& item, double width, double height,
 }
 
 std::string ProductTakeOff::descriptionOf(const std::string& code) const {
-    const CMaterialObject* m = m_ctx.lookups.GetMaterialObject(code);
-    return m ? m->m_strDescription : code;
+    return DescriptionOf(m_ctx.lookups, code);
 }
 
 void ProductTakeOff::answerRows(const platform::StringMap& answers, const AnswerFilter& prints,
@@ -357,6 +371,8 @@ bool ProductTakeOff::CalculateFoldingDoor(const CFoldingDoorOrderObject& item) {
     }
 
     // Style attachments and style-length rules.
+    if (!m_ctx.options.productAttachments)
+        return true;
     const RuleList& styleRules = s.m_oFDoorStyleRulesSysPage.m_oRuleList;
     addStyleRule(styleRules, item.m_strStyleCode, H - C, q);
     addStyleRule(styleRules, item.m_strOuterCutting, H - C, q, true, false);
@@ -429,24 +445,17 @@ bool ProductTakeOff::CalculateSecGlz(const CSecGlzOrderObject& item) {
             {{"L", s.m_dLLabour}, {"I", s.m_dILabour}, {"I2", s.m_dI2Labour}, {"ML", s.m_dMLLabour}}, q);
         panelVentQuestions(item.m_oVentAnsList, pw, ph, glassWeight, q, i, 0, item.m_strReference);
     }
-    const auto& bead = s.m_oSecGlzBeadSysPage;
-    if (m_ctx.options.paneBeadWidths) {
-        for (std::int32_t i = 1; i <= n; ++i)
-            addList(bead.m_oInLenWList,
-                    item.m_dPaneWidth[static_cast<std::size_t>(i)] + bead.m_dInsertOnGlassWidth, 2 * q);
-    } else {
-        addList(bead.m_oInLenWList, gw + bead.m_dInsertOnGlassWidth, 2 * n * q);
-    }
-    addList(bead.m_oInLenHList, gh + bead.m_dInsertOnGlassHeight, 2 * n * q);
-    addPieceList(bead.m_oInPieceWList, static_cast<double>(n) * q);
+    addPaneBeads(s.m_oSecGlzBeadSysPage, item, n, gw, gh, q);
 
     answerRows(item.m_oVentAnsList);
     answerRows(item.m_oOuterAnsList);
     outerQuestions(item.m_oOuterAnsList, W, H1, q);
     addQuestions(item, W, H1, q);
-    addStyleRule(s.m_oSecGlzStyleRulesSysPage.m_oRuleList, item.m_strStyleCode,
-                 item.m_nHeight - item.m_nCillThk, q);
-    ApplyMaterialRules(s.m_oSecGlzAttchRulesSysPage.m_oRuleList, q, m_sink);
+    if (m_ctx.options.productAttachments) {
+        addStyleRule(s.m_oSecGlzStyleRulesSysPage.m_oRuleList, item.m_strStyleCode,
+                     item.m_nHeight - item.m_nCillThk, q);
+        ApplyMaterialRules(s.m_oSecGlzAttchRulesSysPage.m_oRuleList, q, m_sink);
+    }
     return true;
 }
 
@@ -463,8 +472,12 @@ bool ProductTakeOff::CalculatePatio(const CPatioOrderObject& item) {
     const double H1 = item.m_nHeight - item.m_nCillThk;
     const std::string& colour = m_sink.colour();
     std::string& problems = m_sink.problems();
+    const auto prints = [&](const char* row) {
+        return !m_ctx.options.patioFilters ||
+               CheckPReportPrint(s, row, m_ctx.options.report, m_ctx.options.quotationFiltering);
+    };
 
-    addSlidingFrame(item, s, "P", W, H1, q);
+    addSlidingFrame(item, s, "P", W, H1, q, prints("Outer"), prints("Cill"));
 
     // Panel i's letter follows the count and the group digit (or "-").
     const auto letter = [&](std::int32_t i) {
@@ -486,33 +499,39 @@ bool ProductTakeOff::CalculatePatio(const CPatioOrderObject& item) {
                               m_sink.orderPieceMap(), problems, &m_sink.itemCutMap(), &m_sink.itemPieceMap());
     }
     m_sink.componentRow(" ", {});
+    const bool panels = prints("Patio Panel");
     for (std::int32_t i = 1; i <= n; ++i) {
         const std::string kind = letter(i);
         const double ph = k.GetPPanelHeight(kind, kind == "F" ? ghFixed : gh, s);
+        const double paneWidth = item.m_dPaneWidth[static_cast<std::size_t>(i)];
         std::string left;
         std::string right;
-        const double pw =
-            k.GetPPanelRailWidth(style, i, item.m_dPaneWidth[static_cast<std::size_t>(i)], s, left, right);
-        k.AddPPanelMaterial(pw, ph, kind, q, left, right, s, &item, *m_sink.orderCutMap(),
-                            m_sink.orderPieceMap(), colour, &m_sink.itemCutMap(), &m_sink.itemPieceMap(),
-                            problems);
-        m_sink.addLabour("P Panel", s.m_dPanelLabour, q, "Box");
-        profileLabour(
-            m_sink, "P ", left, right,
-            {{"L", s.m_dLLabour}, {"I", s.m_dILabour}, {"I2", s.m_dI2Labour}, {"ML", s.m_dMLLabour}}, q);
-        panelVentQuestions(item.m_oVentAnsList, pw, ph, glassWeight, q, i, 0, item.m_strReference);
+        const double rail = k.GetPPanelRailWidth(style, i, paneWidth, s, left, right);
+        if (panels) {
+            if (kind == "F") {
+                m_sink.componentRow(platform::Format("Panel %d", i),
+                                    platform::Format("Fixed : %s - %s", left.c_str(), right.c_str()));
+            } else {
+                std::string l2;
+                std::string r2;
+                const double pw = k.GetPPanelWidth(style, i, paneWidth, s, l2, r2);
+                m_sink.componentRow(platform::Format("Panel %d", i),
+                                    platform::Format("%.0f * %.0f   :   %s - %s   :   Rail : %.0f", pw, ph,
+                                                     left.c_str(), right.c_str(), rail));
+            }
+            k.AddPPanelMaterial(rail, ph, kind, q, left, right, s, &item, *m_sink.orderCutMap(),
+                                m_sink.orderPieceMap(), colour, &m_sink.itemCutMap(), &m_sink.itemPieceMap(),
+                                problems);
+            m_sink.addLabour("P Panel", s.m_dPanelLabour, q, "Box");
+            profileLabour(
+                m_sink, "P ", left, right,
+                {{"L", s.m_dLLabour}, {"I", s.m_dILabour}, {"I2", s.m_dI2Labour}, {"ML", s.m_dMLLabour}}, q);
+        }
+        panelVentQuestions(item.m_oVentAnsList, rail, ph, glassWeight, q, i, 0, item.m_strReference);
     }
-    const auto& bead = s.m_oPatioBeadSysPage;
-    if (m_ctx.options.paneBeadWidths) {
-        for (std::int32_t i = 1; i <= n; ++i)
-            addList(bead.m_oInLenWList,
-                    item.m_dPaneWidth[static_cast<std::size_t>(i)] + bead.m_dInsertOnGlassWidth, 2 * q);
-    } else {
-        addList(bead.m_oInLenWList, gw + bead.m_dInsertOnGlassWidth, 2 * n * q);
-    }
-    addList(bead.m_oInLenHList, gh + bead.m_dInsertOnGlassHeight, 2 * n * q);
-    addPieceList(bead.m_oInPieceWList, static_cast<double>(n) * q);
-    for (std::int32_t i = 1; i <= n; ++i)
+    if (prints("Bead"))
+        addPaneBeads(s.m_oPatioBeadSysPage, item, n, gw, gh, q);
+    for (std::int32_t i = 1; i <= n && prints("Dummy Panel"); ++i)
         if (letter(i) == "D")
             addPieceList(s.m_oInPieceList_PatioDPanelSysPage, q);
 
@@ -523,8 +542,10 @@ bool ProductTakeOff::CalculatePatio(const CPatioOrderObject& item) {
     answerRows(item.m_oOuterAnsList, patioRows);
     outerQuestions(item.m_oOuterAnsList, W, H1, q);
     addQuestions(item, W, H1, q);
-    addStyleRule(s.m_oPatioStyleRulesSysPage.m_oRuleList, style, item.m_nHeight - item.m_nCillThk, q);
-    ApplyMaterialRules(s.m_oPatioAttchRulesSysPage.m_oRuleList, q, m_sink);
+    if (m_ctx.options.productAttachments) {
+        addStyleRule(s.m_oPatioStyleRulesSysPage.m_oRuleList, style, item.m_nHeight - item.m_nCillThk, q);
+        ApplyMaterialRules(s.m_oPatioAttchRulesSysPage.m_oRuleList, q, m_sink);
+    }
     if (!s.m_strLenAdjToApply.empty())
         for (const auto& c : m_ctx.systems.m_oLenAdjCatMap) {
             if (c.value->m_strName != s.m_strLenAdjToApply)
@@ -576,7 +597,7 @@ bool ProductTakeOff::CalculateVerSldr(const CVerSldrOrderObject& item, std::int3
     const double tgh = k.GetVSGlassHeight("Top", H1, item.m_nDrop, s);
     const double bgw = k.GetVSGlassWidth("Bottom", W, s);
     const double bgh = k.GetVSGlassHeight("Bottom", H1, item.m_nDrop, s);
-    if (prints("Glass")) {
+    if (!m_ctx.options.vsGlassFilter || prints("Glass")) {
         const bool own = m_ctx.options.glassReportLabels && m_ctx.options.productKindLabels;
         m_sink.addGlassPane(
             productPane(item.m_strGlass, tgw, tgh, q, item.m_strStyleCode + (own ? " Top" : "")));
@@ -627,7 +648,7 @@ bool ProductTakeOff::CalculateVerSldr(const CVerSldrOrderObject& item, std::int3
     answerRows(item.m_oOuterAnsList);
     outerQuestions(item.m_oOuterAnsList, W, H1, q);
     addQuestions(item, W, H1, q);
-    if (prints("VS - Style Attachment"))
+    if (m_ctx.options.productAttachments && prints("VS - Style Attachment"))
         addStyleRule(s.m_oVerSldrStyleRulesSysPage.m_oRuleList, item.m_strStyleCode, H1, q);
     return true;
 }

@@ -63,12 +63,18 @@ private:
                     const std::string& handleColour = {});
     std::string descriptionOf(const std::string& code) const;
     template <class Item> void addQuestions(const Item& item, double width, double height, std::int32_t q);
-    // A horizontal slider's or patio's frame: its lengths and pieces, the
-    // work order's frame rows, its labour and its cill. `kind` ("SG", "P")
+    // A horizontal slider's or patio's frame (its lengths and pieces, the
+    // work order's frame rows, its labour) and its cill, each unless held
+    // back. `kind` ("SG", "P")
     // names the labour.
     template <class Item, class System>
     void addSlidingFrame(const Item& item, const System& s, const std::string& kind, double width,
-                         double sideLength, std::int32_t q);
+                         double sideLength, std::int32_t q, bool frame = true, bool cill = true);
+    // A horizontal slider's or patio's beads: across each pane (or the equal
+    // glass width) and up the glass, on `n` panels.
+    template <class Bead, class Item>
+    void addPaneBeads(const Bead& bead, const Item& item, std::int32_t n, double gw, double gh,
+                      std::int32_t q);
     void panelVentQuestions(const platform::StringMap& answers, double width, double height,
                             double glassWeight, std::int32_t q, std::int32_t panel, std::int32_t itemNo,
                             const std::string& reference);

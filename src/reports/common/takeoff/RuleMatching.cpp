@@ -49,6 +49,7 @@ VentRuleResult MatchVentRules(const CRuleCategoryObject& category, const VentRul
             continue;
         }
         result.matched = true;
+        result.rules.push_back(&rule);
         addRulePieces(rule, times, sink);
         if (category.m_bySingleSelect != 0)
             break;

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/archive/RecordMap.h"
 
 class CMatRuleObject;
 class CRuleCategoryObject;
+class CRuleObject;
 
 namespace reports {
 
@@ -30,6 +32,8 @@ struct VentRuleResult {
     bool failedOnWeight = false;
     bool failedOnWidth = false;  // a height rule's limit on the width
     bool failedOnHeight = false; // a width rule's limit on the height
+    // The rules that matched, in the order they were applied.
+    std::vector<const CRuleObject*> rules;
 };
 
 // Applies the category's rules to the opening: each matching rule adds its

@@ -1,5 +1,8 @@
 #include "reports/common/takeoff/TakeOffContext.h"
 
+#include "kernel/Lookups.h"
+#include "records/CMaterialObject.h"
+
 namespace reports {
 
 std::string CodeOf(std::string_view text) {
@@ -10,6 +13,18 @@ std::string CodeOf(std::string_view text) {
         return {};
     const auto last = code.find_last_not_of(" \t\r\n");
     return std::string(code.substr(first, last - first + 1));
+}
+
+std::string DescriptionOf(const kernel::Lookups& lookups, const std::string& code) {
+    const CMaterialObject* m = lookups.GetMaterialObject(code);
+    return m ? m->m_strDescription : code;
+}
+
+std::string ColouredMaterialText(const kernel::Lookups& lookups, const std::string& code,
+                                 const std::string& colour) {
+    const kernel::ColouredMaterial coloured = lookups.GetColouredMaterial(code, colour);
+    const std::string& shown = coloured.code.empty() ? code : coloured.code;
+    return shown + " - " + coloured.description.value_or(DescriptionOf(lookups, code));
 }
 
 } // namespace reports

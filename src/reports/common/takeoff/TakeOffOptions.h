@@ -31,6 +31,14 @@ struct TakeOffOptions {
     // rulesByAdditionalRow it gates the attachment and length rules as well.
     std::string additionalRow = "Additional Material";
     bool rulesByAdditionalRow = false;
+    // The design's additional materials, attachment rules and length rules.
+    bool windowAdditionalAndRules = true;
+    // Only the frame, mullion, transom and vent lengths belong to the item's
+    // own list; the rest are taken off for the order alone.
+    bool listFrameMembersOnly = false;
+    // A door pane without its door: empty skips it; otherwise this is shown
+    // and the design's further doors are not taken off.
+    std::string missingDoorMessage;
     // Questions through their report rows.
     bool questionFilters = true;
     // Material-in-length questions add their adjustment.
@@ -39,6 +47,14 @@ struct TakeOffOptions {
     bool trickleVentAsExtra = true;
     // Vertical sliders through their report rows.
     bool productFilters = true;
+    // The vertical slider's glass through its "Glass" row.
+    bool vsGlassFilter = true;
+    // Patio doors' frame, cill, panels, beads and door panels through their
+    // report rows.
+    bool patioFilters = false;
+    // Style attachments, folding-door style length rules and the sliders'
+    // and patio doors' material attachment rules.
+    bool productAttachments = true;
 
     // The glass report's pane labels: "DVG" for dummy vents, "SL-2" and
     // "SL-1" in vertical-slider window systems (unless slidingSashLabels is

@@ -103,6 +103,11 @@ public:
     // A row of its own, whatever rows of that label came before; a label of
     // one blank is a spacer row.
     virtual void componentRow(const std::string& /*label*/, const std::string& /*text*/) {}
+    // Whether the lengths that follow belong to the current item's own list
+    // as well as to the order's; every item begins listed.
+    virtual void setItemListing(bool /*listed*/) {}
+    // A message the report shows when it is built.
+    virtual void message(const std::string& /*text*/) {}
 };
 
 } // namespace reports

@@ -9,6 +9,7 @@
 #include "records/CLengthObject.h"
 #include "records/CMaterialObject.h"
 #include "records/CRuleCategoryObject.h"
+#include "records/CRuleObject.h"
 #include "records/CSystemDoc.h"
 #include "records/CSystemObject.h"
 #include "records/CT9Object.h"
@@ -51,6 +52,12 @@ std::string shortMemberName(const std::string& name) {
         }
     }
     return initials + number;
+}
+
+// "Mullion - M2" as "M2": the letter and the member's number.
+std::string memberNumber(char letter, const std::string& name) {
+    const std::size_t digits = name.find_last_not_of("0123456789");
+    return letter + (digits == std::string::npos ? name : name.substr(digits + 1));
 }
 
 std::size_t paneCount(const CT9Object& design) {
@@ -192,6 +199,9 @@ bool WindowTakeOff::CalculateSFWindow(const CT9Object& design, std::int32_t item
             m_bySequence[static_cast<std::size_t>(seq)] = e.value.get();
     }
 
+    const bool frameOnly = m_ctx.options.listFrameMembersOnly;
+    if (frameOnly)
+        m_sink.setItemListing(true);
     if (prints("Outer"))
         CalculateOuter();
     if (prints("Mullion"))
@@ -200,6 +210,8 @@ bool WindowTakeOff::CalculateSFWindow(const CT9Object& design, std::int32_t item
         CalculateTransome();
     if (prints("Vent"))
         CalculateVent();
+    if (frameOnly)
+        m_sink.setItemListing(false);
     if (prints("Dummy Mullion"))
         CalculateDm();
     if (prints("Dummy Transome"))
@@ -227,13 +239,17 @@ bool WindowTakeOff::CalculateSFWindow(const CT9Object& design, std::int32_t item
     if (prints("Bead"))
         CalculateBead();
     DoorTakeOff(m_ctx, m_sink).CalculateDoor(design, itemNo);
-    const bool additional = prints(m_ctx.options.additionalRow);
-    if (additional)
-        CalculateWindowAdditional();
-    if (additional || !m_ctx.options.rulesByAdditionalRow) {
-        CalculateMatRules();
-        CalculateLengthRules();
+    if (m_ctx.options.windowAdditionalAndRules) {
+        const bool additional = prints(m_ctx.options.additionalRow);
+        if (additional)
+            CalculateWindowAdditional();
+        if (additional || !m_ctx.options.rulesByAdditionalRow) {
+            CalculateMatRules();
+            CalculateLengthRules();
+        }
     }
+    if (frameOnly)
+        m_sink.setItemListing(true);
     return true;
 }
 
@@ -334,7 +350,7 @@ void WindowTakeOff::CalculateMullion() {
         if (d.m_strCutStyle == "MLM" || d.m_strCutStyle == "MLT")
             L += 2.0 * s.m_dMulMitreInsert;
         m_sink.componentEntry("Mullion",
-                              platform::Format("%s : %.0f", shortMemberName(rec->m_strName).c_str(), L));
+                              platform::Format("%s : %.0f", memberNumber('M', rec->m_strName).c_str(), L));
         addMemberLines(*rec, L, split);
         addPieceList(s.m_oInPieceList_MulPage, m_q);
     }
@@ -376,7 +392,7 @@ void WindowTakeOff::CalculateTransome() {
         if (mitre)
             L += 2.0 * s.m_dTrnMitreInsert;
         m_sink.componentEntry("Transome",
-                              platform::Format("%s : %.0f", shortMemberName(rec->m_strName).c_str(), L));
+                              platform::Format("%s : %.0f", memberNumber('T', rec->m_strName).c_str(), L));
         addMemberLines(*rec, L, false);
         addPieceList(s.m_oInPieceList_TrnPage, m_q);
         if (m_ctx.options.zTransomNtList && d.m_nZTransom != 0 && rec->cutEntry().nonStandard() == 0 &&
@@ -464,26 +480,31 @@ void WindowTakeOff::CalculateDt() {
         const auto n = static_cast<std::int32_t>(clampCount(p.dummyTransomCount()));
         if (n < 1)
             continue;
-        // Drops of the dummy casements' own transoms are written apart.
-        const bool vent = p.paneType() != records::kPaneDummyCasementDummy;
+        const bool dummyCasement = p.paneType() == records::kPaneDummyCasementDummy;
+        const bool withMullions = p.dummyMullionCount() > 0;
+        const std::string pane = platform::Format("%s%d", dummyCasement ? "DV" : "V", p.paneNumber());
         const std::vector<double> segments = dummyTransomSegments(i);
-        if (vent) {
-            for (std::int32_t k = 0; k < n; ++k)
+        const auto drops = [&](const char* row, const std::string& lead, bool fromFrame) {
+            for (std::int32_t k = 0; k < n; ++k) {
+                const auto at = static_cast<std::size_t>(k);
                 m_sink.componentEntry(
-                    "Dummy Transome",
-                    platform::Format("%sdt%d = %d",
-                                     k == 0 ? platform::Format("Drop V%d : ", p.paneNumber()).c_str() : "",
-                                     k + 1, p.ventDummyTransomPos(static_cast<std::size_t>(k))));
-            for (std::size_t c = 0; c < segments.size(); ++c) {
-                const double length = segments[c] + 2.0 * s.m_dTrnDummyInsert;
-                m_sink.componentEntry(
-                    "Dummy Transome",
-                    segments.size() == 1
-                        ? platform::Format("V%d - dt = %d * %.0f", p.paneNumber(), n, length)
-                        : platform::Format("V%d - dt (Column %d) = %d * %.0f", p.paneNumber(),
-                                           static_cast<int>(c + 1), n, length));
+                    row, platform::Format("%sdt%d = %d", k == 0 ? lead.c_str() : "", k + 1,
+                                          fromFrame ? p.dummyTransomPos(at) : p.ventDummyTransomPos(at)));
             }
+        };
+        const char* dropIn = dummyCasement && !withMullions ? "Drop in " : "Drop ";
+        drops("Dummy Transome", dropIn + pane + " : ", false);
+        for (std::size_t c = 0; c < segments.size(); ++c) {
+            const double length = segments[c] + 2.0 * s.m_dTrnDummyInsert;
+            m_sink.componentEntry("Dummy Transome",
+                                  segments.size() == 1
+                                      ? platform::Format("%s - dt = %d * %.0f", pane.c_str(), n, length)
+                                      : platform::Format("%s - dt (Column %d) = %d * %.0f", pane.c_str(),
+                                                         static_cast<int>(c + 1), n, length));
         }
+        // A dummy casement's transoms are also set out from the window's top.
+        if (dummyCasement)
+            drops("DT Drop from Frame", (withMullions ? "Drop " : "Drop for ") + pane + " : ", true);
         for (double segment : segments) {
             m_sink.addLabour("Transome", s.m_dTrnLabour, n * m_q, "Length");
             addList(s.m_oInLenList_TrnPage, segment + 2.0 * s.m_dTrnDummyInsert, n * m_q);
@@ -554,10 +575,14 @@ void WindowTakeOff::CalculateRC() {
                 wCount = 4;
             }
         }
-        if (!zt)
+        const char* row = s.m_strCategory == "VS" ? "Slider (Lower)" : "Rebate Changer";
+        // A Z-transom pane's changer runs up its sides; across it only where
+        // the frame is, which its lists say.
+        if (zt)
+            m_sink.componentEntry(row, platform::Format("ZT RC%d : %d * %.0f", p.paneNumber(), hCount, rh));
+        else
             m_sink.componentEntry(
-                s.m_strCategory == "VS" ? "Slider (Lower)" : "Rebate Changer",
-                platform::Format("RC%d : %d * %.0f, %d * %.0f", p.paneNumber(), wCount, rw, hCount, rh));
+                row, platform::Format("RC%d : %d * %.0f, %d * %.0f", p.paneNumber(), wCount, rw, hCount, rh));
         if (vent) {
             addList(s.m_oInLenWList_VntRCPage, rw, wCount * m_q);
             addList(s.m_oInLenHList_VntRCPage, rh, hCount * m_q);
@@ -582,8 +607,11 @@ void WindowTakeOff::CalculateCill() {
     if (d.m_nCillThk <= 1)
         return;
     const double L = d.m_nWidth + d.m_dCillWidthAdd;
-    m_sink.componentEntry("Cill", platform::Format("1 * %.0f  :  %s", L, d.m_strCillMaterial.c_str()));
-    m_sink.addLength(CodeOf(d.m_strCillMaterial), L, m_q);
+    const std::string code = CodeOf(d.m_strCillMaterial);
+    m_sink.componentEntry(
+        "Cill", platform::Format("1 * %.0f  :  %s", L,
+                                 ColouredMaterialText(m_ctx.lookups, code, m_sink.colour()).c_str()));
+    m_sink.addLength(code, L, m_q);
     m_sink.addLabour("Cill", m_system->m_dCillLabour, m_q, "Length");
     addList(m_system->m_oInLenList_CilPage, L, m_q);
 }
@@ -637,8 +665,15 @@ void WindowTakeOff::CalculateVentQuestion() {
             query.height = p.glassHeight() + 2.0 * s.m_nVentHeightThk;
             query.weight = query.width * query.height / 1000000.0 * glassWeight;
             const VentRuleResult result = MatchVentRules(*category, query, m_q, m_sink);
-            if (result.matched)
+            if (result.matched) {
+                std::string lead = platform::Format("V%d = ", p.paneNumber());
+                for (const CRuleObject* rule : result.rules)
+                    for (const auto& line : rule->m_oMatList) {
+                        m_sink.componentEntry(question, lead + line.value->m_strCode);
+                        lead.clear();
+                    }
                 continue;
+            }
             char buf[512];
             std::snprintf(
                 buf, sizeof buf,
@@ -666,8 +701,7 @@ void WindowTakeOff::CalculateOuterQuestion() {
 }
 
 std::string WindowTakeOff::descriptionOf(const std::string& code) const {
-    const CMaterialObject* m = m_ctx.lookups.GetMaterialObject(code);
-    return m ? m->m_strDescription : code;
+    return DescriptionOf(m_ctx.lookups, code);
 }
 
 void WindowTakeOff::CalculateMatInLenQuestion() {
@@ -830,12 +864,18 @@ void WindowTakeOff::CalculateDmtGlass() {
         const Cells cells = Calculate_dmtArray(d, s, i);
         char letter = 'a';
         const bool dummyVent = p.ventFlag() != 1 && m_ctx.options.glassReportLabels;
+        std::string lead = platform::Format("V%d = ", p.paneNumber());
         for (double h : cells.heights)
             for (double w : cells.widths) {
+                const double gw = w + 2.0 * s.m_dVentGlassWidthDed;
+                const double gh = h + 2.0 * s.m_dVentGlassHeightDed;
+                m_sink.componentEntry("Dummy MT Glass",
+                                      lead + platform::Format("(%c)%.0f * %.0f", letter, gw, gh));
+                lead.clear();
                 char label[32];
                 std::snprintf(label, sizeof label, dummyVent ? "DVG%d(%c)" : "VG%d(%c)", p.paneNumber(),
                               letter++);
-                addPane(i, true, w + 2.0 * s.m_dVentGlassWidthDed, h + 2.0 * s.m_dVentGlassHeightDed, label);
+                addPane(i, true, gw, gh, label);
             }
     }
 }
@@ -863,6 +903,13 @@ void WindowTakeOff::CalculateBead() {
                 if (type == records::kPaneDummyCasementDummy) {
                     const auto n = static_cast<std::int32_t>(clampCount(p.dummyTransomCount()));
                     const auto m = static_cast<std::int32_t>(clampCount(p.dummyMullionCount()));
+                    // Beads along the dummy mullions and transoms.
+                    if (m > 0)
+                        m_sink.componentEntry(
+                            "Bead", platform::Format("BDVM = 2 * %.0f", gh + 2.0 * s.m_nBdHeightThk));
+                    if (n > 0)
+                        m_sink.componentEntry(
+                            "Bead", platform::Format("BDVT = 2 * %.0f", gw + 2.0 * s.m_nBdWidthThk));
                     addList(s.m_oInLenWList_BdPage, gw + 2.0 * s.m_nBdWidthThk, 2 * n * m_q);
                     addList(s.m_oInLenHList_BdPage, gh + 2.0 * s.m_nBdHeightThk, 2 * m * m_q);
                 }
