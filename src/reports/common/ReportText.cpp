@@ -140,10 +140,6 @@ void ReportText::beginBuild() {
     writePendingRows();
     if (m_building)
         return;
-    // A page of no size is not laid out: the text is laid out once, when the
-    // build ends, and not again at each edit a template read in between ends.
-    m_pageSize = m_doc.pageSize();
-    m_doc.setPageSize(QSizeF(0, 0));
     beginEdit();
 }
 
@@ -153,8 +149,6 @@ void ReportText::endBuild() {
         return;
     keepLineShaping(m_doc);
     endEdit();
-    // Laid out once, whole.
-    m_doc.setPageSize(m_pageSize);
 }
 
 void ReportText::beginEdit() {

@@ -142,7 +142,6 @@ private:
     QTextDocument& m_doc;
     QTextCursor m_build;
     bool m_building = false;
-    QSizeF m_pageSize; // the document's, while a build holds it
     std::vector<Marker> m_markers;
     mutable PendingRows m_pending;
     bool m_pictureRows = false;
