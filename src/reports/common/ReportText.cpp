@@ -147,7 +147,10 @@ void ReportText::endBuild() {
     writePendingRows();
     if (!m_building)
         return;
-    keepLineShaping(m_doc);
+    // Each line is shaped once, when the text is laid out, and drawn from
+    // that on screen and on every printed page.
+    for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next())
+        b.layout()->setCacheEnabled(true);
     endEdit();
 }
 
@@ -160,11 +163,6 @@ void ReportText::beginEdit() {
 void ReportText::endEdit() {
     m_build.endEditBlock();
     m_building = false;
-}
-
-void keepLineShaping(QTextDocument& document) {
-    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
-        b.layout()->setCacheEnabled(true);
 }
 
 template <class Insert> void ReportText::outsideBuild(Insert insert) {
@@ -372,11 +370,10 @@ void ReportText::AddLineAndReplace(std::string_view marker, const std::vector<st
     const Marker* m = find(marker, which);
     if (!m)
         return;
-    const QTextCursor word = m->cursor;
-    const QTextCharFormat markerFormat = formatAt(word);
-    QTextTable* table = tableOf(*m);
-    if (!table) {
+    if (!tableOf(*m)) {
         writePendingRows();
+        const QTextCursor word = m->cursor;
+        const QTextCharFormat markerFormat = formatAt(word);
         QStringList texts;
         for (const std::string& cell : cells)
             texts << reportString(cell);

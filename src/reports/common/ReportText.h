@@ -149,9 +149,4 @@ private:
     int m_nextPicture = 0;
 };
 
-// Each line is shaped once, when the text is laid out, and drawn from that
-// on screen and on every printed page: without it a report is shaped again
-// for each page it prints. For the lines of the text as it stands.
-void keepLineShaping(QTextDocument& document);
-
 } // namespace reports
