@@ -42,6 +42,15 @@ QTextBlockFormat blockOf(QTextDocument& doc, const QString& text) {
     return found.blockFormat();
 }
 
+// The document drawn on white, far enough to hold the rectangle.
+QImage drawnUpTo(QTextDocument& doc, const QRectF& rect) {
+    QImage drawn(int(rect.right()) + 10, int(rect.bottom()) + 10, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    doc.drawContents(&painter);
+    return drawn;
+}
+
 std::vector<QTextTable*> tablesOf(QTextDocument& doc) {
     std::vector<QTextTable*> tables;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
@@ -282,17 +291,14 @@ TEST(RtfReader, TableOfSixCells) {
     const auto widths = table->format().columnWidthConstraints();
     ASSERT_EQ(widths.size(), 6);
     EXPECT_NEAR(widths[0].rawValue() - widths[1].rawValue(), 108 / 15.0, 0.01);
-    EXPECT_GT(table->format().border(), 0.0);
+    // The lines are the table's background in the gaps between its cells.
+    EXPECT_EQ(table->format().cellSpacing(), 1.0);
+    EXPECT_NE(table->format().background().style(), Qt::NoBrush);
     // Drawn, each line between two cells is a single line, as the word
     // processor draws it: just above the text, a scan across the table meets
     // the seven vertical lines, one pixel each.
     const QRectF frame = doc.documentLayout()->frameBoundingRect(table);
-    QImage drawn(int(frame.right()) + 10, int(frame.bottom()) + 10, QImage::Format_RGB32);
-    drawn.fill(Qt::white);
-    {
-        QPainter painter(&drawn);
-        doc.drawContents(&painter);
-    }
+    const QImage drawn = drawnUpTo(doc, frame);
     auto dark = [&](int x, int y) { return qGray(drawn.pixel(x, y)) < 160; };
     int top = 0; // the table's top line
     while (top < drawn.height() && !(dark(drawn.width() / 3, top) && dark(drawn.width() / 3 + 1, top)))
@@ -311,6 +317,33 @@ TEST(RtfReader, TableOfSixCells) {
     EXPECT_FALSE(QTextCursor(doc.find("after")).currentTable());
     EXPECT_LT(doc.find("before").position(), table->firstPosition());
     EXPECT_GT(doc.find("after").position(), table->lastPosition());
+}
+
+// A row that stops short of the table's last column leaves a cell of no
+// definition: it stands on white like the others, not in the lines' grey; a
+// cell's own shading still wins.
+TEST(RtfReader, EveryCellOfALinedTableIsWhite) {
+    QTextDocument doc;
+    ASSERT_TRUE(readRtf(R"({\rtf1{\colortbl;\red255\green0\blue0;}
+\trowd\clbrdrt\brdrs\brdrw10\cellx1000\cellx2000\pard\intbl a\cell b\cell\row
+\trowd\cellx1000\cellx2000\clcbpat1\cellx3000\pard\intbl c\cell d\cell e\cell\row
+})",
+                        doc)
+                    .ok);
+    const auto tables = tablesOf(doc);
+    ASSERT_EQ(tables.size(), 1u);
+    QTextTable* table = tables[0];
+    ASSERT_EQ(table->columns(), 3);
+    for (int r = 0; r < table->rows(); ++r)
+        for (int c = 0; c < table->columns(); ++c)
+            EXPECT_EQ(table->cellAt(r, c).format().background().color(),
+                      r == 1 && c == 2 ? QColor(Qt::red) : QColor(Qt::white))
+                << r << "," << c;
+    const QRectF frame = doc.documentLayout()->frameBoundingRect(table);
+    const QImage drawn = drawnUpTo(doc, frame);
+    // The middle of the short row's missing cell.
+    const QPoint inside(int(frame.left() + frame.width() * 5 / 6), int(frame.top() + 4));
+    EXPECT_EQ(drawn.pixel(inside), QColor(Qt::white).rgb());
 }
 
 TEST(RtfReader, MergedAndNestedCells) {

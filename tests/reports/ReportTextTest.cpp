@@ -194,6 +194,41 @@ TEST_F(ReportTextTest, FontStepAndReportNoteAndAMissingTemplate) {
     EXPECT_TRUE(doc.isEmpty());
 }
 
+// The view gives the template the font before it is filled and the whole
+// text after: what came in between with a font of its own is set then, a
+// point size left beside the right pixel size included.
+TEST_F(ReportTextTest, ReportFontSetAgainReachesTextAddedSince) {
+    text.setReportFont("Verdana", 14);
+    QTextCursor end(&doc);
+    end.movePosition(QTextCursor::End);
+    QTextCharFormat big;
+    big.setFontPointSize(20);
+    big.setFontWeight(QFont::Bold);
+    end.insertText(" late", big);
+    QTextCharFormat both = end.charFormat();
+    both.setFontWeight(QFont::Normal);
+    both.setProperty(QTextFormat::FontPixelSize, 14);
+    both.setFontFamilies(QStringList{"Verdana"});
+    both.setFontStyleHint(QFont::SansSerif);
+    both.setFontPointSize(20);
+    end.insertText(" both", both);
+    end.insertBlock();
+    text.setReportFont("Verdana", 14);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        EXPECT_EQ(b.charFormat().property(QTextFormat::FontPixelSize).toInt(), 14);
+        EXPECT_FALSE(b.charFormat().hasProperty(QTextFormat::FontPointSize));
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            const std::string fragment = platform::toAnsi(it.fragment().text());
+            EXPECT_EQ(f.property(QTextFormat::FontPixelSize).toInt(), 14) << fragment;
+            EXPECT_FALSE(f.hasProperty(QTextFormat::FontPointSize)) << fragment;
+            EXPECT_EQ(f.fontWeight(), QFont::Normal) << fragment;
+            EXPECT_EQ(f.fontFamilies().toStringList(), QStringList{"Verdana"}) << fragment;
+        }
+    }
+    EXPECT_NE(plain().find("GTOTAL late both"), std::string::npos);
+}
+
 TEST(PageTableTest, AShortTextIsOnePageAndALongOneBreaksWithinThePageHeight) {
     QTextDocument doc;
     doc.setTextWidth(700);

@@ -16,6 +16,8 @@ constexpr double kTwipsPerPixel = 15.0; // 1440 twips an inch, 96 pixels an inch
 // widths differently from row to row.
 constexpr int kColumnSnap = 30;
 constexpr int kMaxColumns = 64;
+// The grey the lines of a table have always been drawn in.
+constexpr QRgb kTableLines = 0xff808080;
 
 double pixels(int twips) {
     return twips / kTwipsPerPixel;
@@ -239,11 +241,12 @@ void RtfDocumentBuilder::addTable(QTextCursor& cursor, const RtfTable& table, bo
     if (rowCount == 0 || grid.columns <= 0)
         return;
 
-    // Cells keep borders of their own, drawn one pixel over their neighbours'
-    // so that each line between two cells is a single line, as in the word
-    // processor. Collapsed borders would look the same, but the layout then
-    // looks up the neighbours of every cell it draws, and a long report takes
-    // several times longer to lay out and print.
+    // A table with lines shows them as its own background through the
+    // one-pixel gaps between its cells, which stand on white: each line
+    // between two cells is a single line, as in the word processor. Borders
+    // of Qt's own, collapsed or not, are drawn cell by cell as four edges and
+    // made a long report several times slower to lay out and print; the
+    // gaps take the place the borders took, so the text stands where it did.
     QTextTableFormat format;
     format.setBorderCollapse(false);
     int gap = 0;
@@ -254,13 +257,14 @@ void RtfDocumentBuilder::addTable(QTextCursor& cursor, const RtfTable& table, bo
             border = border || def.border;
     }
     format.setCellPadding(std::min(pixels(gap), 50.0));
-    format.setBorder(border ? 1 : 0);
-    format.setCellSpacing(border ? -1 : 0);
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorder(0);
+    format.setCellSpacing(border ? 1 : 0);
+    if (border)
+        format.setBackground(QColor::fromRgb(kTableLines));
     format.setAlignment(alignment(table.rows.front().def.align));
     if (!grid.widths.empty()) {
         QList<QTextLength> widths;
-        // The overlap gives each column back the pixel its border takes.
+        // Each column gives the pixel of its line to the gap.
         for (double w : grid.widths)
             widths.append(QTextLength(QTextLength::FixedLength, border ? std::max(0.0, w - 1) : w));
         format.setColumnWidthConstraints(widths);
@@ -273,6 +277,16 @@ void RtfDocumentBuilder::addTable(QTextCursor& cursor, const RtfTable& table, bo
         for (const PlacedCell& cell : grid.rows[std::size_t(r)])
             if (cell.rows > 0 && (cell.rows > 1 || cell.columns > 1))
                 qtable->mergeCells(r, cell.column, cell.rows, cell.columns);
+    if (border)
+        for (int r = 0; r < rowCount; ++r)
+            for (int c = 0; c < grid.columns; ++c) {
+                QTextTableCell cell = qtable->cellAt(r, c);
+                if (cell.row() != r || cell.column() != c)
+                    continue;
+                QTextCharFormat white = cell.format();
+                white.setBackground(Qt::white);
+                cell.setFormat(white);
+            }
 
     for (int r = 0; r < rowCount; ++r) {
         const RtfRow& row = table.rows[std::size_t(r)];

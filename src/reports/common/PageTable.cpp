@@ -44,8 +44,12 @@ double documentDpi(const QTextDocument& document) {
 }
 
 PageTable pagesByHeight(const QTextDocument& document, double pageHeightInches) {
+    return pagesByHeight(document, textLines(document), pageHeightInches);
+}
+
+PageTable pagesByHeight(const QTextDocument& document, const std::vector<TextLine>& lines,
+                        double pageHeightInches) {
     const double dpi = documentDpi(document);
-    const std::vector<TextLine> lines = textLines(document);
     std::vector<int> entries{0};
     double pageTop = 0.0; // inches
     TextLine lastFitting{0, 0.0};

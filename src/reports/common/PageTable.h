@@ -48,5 +48,8 @@ double documentDpi(const QTextDocument& document);
 // Pages of pageHeight inches: a page ends before the last line whose top
 // still lies within it, and the next page starts at that line.
 PageTable pagesByHeight(const QTextDocument& document, double pageHeightInches);
+// As pagesByHeight, with the text's lines already known.
+PageTable pagesByHeight(const QTextDocument& document, const std::vector<TextLine>& lines,
+                        double pageHeightInches);
 
 } // namespace reports

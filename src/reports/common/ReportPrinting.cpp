@@ -176,6 +176,11 @@ void printPageLines(QPainter& painter, const QRect& printable, const QTextDocume
 
 bool printReport(QPrinter& printer, const QTextDocument& document, const PageTable& pages,
                  const PageDecoration& decoration, int fromPage, int toPage) {
+    return printReport(printer, document, textLines(document), pages, decoration, fromPage, toPage);
+}
+
+bool printReport(QPrinter& printer, const QTextDocument& document, const std::vector<TextLine>& lines,
+                 const PageTable& pages, const PageDecoration& decoration, int fromPage, int toPage) {
     const int last = std::min(toPage, pages.printedPages());
     const int first = std::max(1, fromPage);
     QPainter painter;
@@ -183,7 +188,6 @@ bool printReport(QPrinter& printer, const QTextDocument& document, const PageTab
         return false;
     const double scale = printer.logicalDpiY() / documentDpi(document);
     const QRect printable(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    const std::vector<TextLine> lines = textLines(document);
     for (int page = first; page <= last; ++page) {
         if (page > first)
             printer.newPage();

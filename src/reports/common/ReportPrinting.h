@@ -78,5 +78,8 @@ void printPageLines(QPainter& painter, const QRect& printable, const QTextDocume
 // could not be started.
 bool printReport(QPrinter& printer, const QTextDocument& document, const PageTable& pages,
                  const PageDecoration& decoration, int fromPage, int toPage);
+// As printReport, with the text's lines already known.
+bool printReport(QPrinter& printer, const QTextDocument& document, const std::vector<TextLine>& lines,
+                 const PageTable& pages, const PageDecoration& decoration, int fromPage, int toPage);
 
 } // namespace reports

@@ -486,6 +486,20 @@ void ReportText::appendPicture(const QImage& picture) {
         insertImage(endOf(m_doc), picture);
 }
 
+namespace {
+
+// Whether a format has the report font already, as setReportFont gives it.
+bool hasReportFont(const QTextCharFormat& f, const QVariant& families, int pixelHeight, bool styleHint) {
+    return !f.hasProperty(QTextFormat::FontPointSize) && f.hasProperty(QTextFormat::FontPixelSize) &&
+           f.intProperty(QTextFormat::FontPixelSize) == pixelHeight &&
+           f.property(QTextFormat::FontFamilies) == families && f.hasProperty(QTextFormat::FontWeight) &&
+           f.fontWeight() == QFont::Normal &&
+           (!styleHint ||
+            (f.hasProperty(QTextFormat::FontStyleHint) && f.fontStyleHint() == QFont::SansSerif));
+}
+
+} // namespace
+
 void ReportText::setReportFont(const QString& family, int pixelHeight) {
     writePendingRows();
     struct Range {
@@ -493,16 +507,22 @@ void ReportText::setReportFont(const QString& family, int pixelHeight) {
         int length;
         QTextCharFormat format;
     };
+    // Most of a filled report comes from a template that has the font
+    // already; only the rest is set, as each change is costly.
+    const QVariant families(QStringList{family});
     std::vector<Range> ranges;
     for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
-            if (f.charFormat().isImageFormat())
+            const QTextCharFormat format = f.charFormat();
+            if (format.isImageFormat() || hasReportFont(format, families, pixelHeight, true))
                 continue;
-            ranges.push_back({f.position(), f.length(), f.charFormat()});
+            ranges.push_back({f.position(), f.length(), format});
         }
         // An empty paragraph keeps its height from its own format.
         QTextCharFormat blockFormat = b.charFormat();
+        if (hasReportFont(blockFormat, families, pixelHeight, false))
+            continue;
         blockFormat.clearProperty(QTextFormat::FontPointSize);
         blockFormat.setProperty(QTextFormat::FontPixelSize, pixelHeight);
         blockFormat.setFontFamilies(QStringList{family});

@@ -105,7 +105,7 @@ void CUValueView::fillReport(COrderObject& order) {
 
 PageTable CUValueView::buildPageTable() {
     const QTextDocument& doc = *document();
-    const std::vector<TextLine> lines = RowLines(doc);
+    const std::vector<TextLine> lines = RowLines(laidOutLines());
     const std::vector<int> starts = LineStarts(lines);
     // The first page holds 32 lines; once a block has run over its first
     // page, the first page of every further block holds 10.

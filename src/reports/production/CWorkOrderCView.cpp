@@ -371,7 +371,7 @@ void CWorkOrderCView::fillReport(COrderObject& order) {
 
 PageTable CWorkOrderCView::buildPageTable() {
     const QTextDocument& doc = *document();
-    const std::vector<TextLine> lines = RowLines(doc);
+    const std::vector<TextLine> lines = RowLines(laidOutLines());
     const std::vector<int> starts = LineStarts(lines);
     std::vector<WorkOrderItemLines> items;
     for (const ItemEnd& end : m_itemEnds) {

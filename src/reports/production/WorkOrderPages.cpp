@@ -5,8 +5,12 @@
 namespace reports {
 
 std::vector<TextLine> RowLines(const QTextDocument& document) {
+    return RowLines(textLines(document));
+}
+
+std::vector<TextLine> RowLines(const std::vector<TextLine>& textLines) {
     std::vector<TextLine> lines;
-    for (const TextLine& line : textLines(document))
+    for (const TextLine& line : textLines)
         if (lines.empty() || line.y != lines.back().y)
             lines.push_back(line);
     return lines;

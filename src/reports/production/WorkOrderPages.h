@@ -30,6 +30,7 @@ PageTable SplitTallPages(const PageTable& pages, const std::vector<TextLine>& li
 // The text's lines as these page tables count them: a table row is one line
 // however many cells it has.
 std::vector<TextLine> RowLines(const QTextDocument& document);
+std::vector<TextLine> RowLines(const std::vector<TextLine>& textLines);
 // Where each line starts.
 std::vector<int> LineStarts(const std::vector<TextLine>& lines);
 

@@ -28,6 +28,9 @@ namespace reports {
 
 namespace {
 
+// The font every report with a font height of its own is shown in.
+constexpr const char* kReportFontFamily = "Verdana";
+
 std::string& releaseLabelText() {
     static std::string label;
     return label;
@@ -78,6 +81,7 @@ bool CReportView::layoutFor(QPrinter& printer) {
     m_bodyInches = body;
     if (width != m_layoutWidth) {
         m_layoutWidth = width;
+        m_linesKnown = false;
         setLineWrapMode(QTextEdit::FixedPixelWidth);
         setLineWrapColumnOrWidth(int(width));
         document()->setTextWidth(int(width));
@@ -170,13 +174,22 @@ double CReportView::pageBodyInches() const {
                             : m_settings.pageHeightInches;
 }
 
+const std::vector<TextLine>& CReportView::laidOutLines() {
+    if (!m_linesKnown) {
+        m_lines = textLines(*document());
+        m_linesKnown = true;
+    }
+    return m_lines;
+}
+
 PageTable CReportView::buildPageTable() {
-    return pagesByHeight(*document(), pageBodyInches());
+    return pagesByHeight(*document(), laidOutLines(), pageBodyInches());
 }
 
 void CReportView::RefreshReport() {
     // 1. Start from nothing.
     m_pages.clear();
+    m_linesKnown = false;
     m_strProblem.clear();
     m_bFatal = false;
     resetReport();
@@ -196,6 +209,10 @@ void CReportView::RefreshReport() {
         // One edit: the text is laid out once, when it is complete.
         m_text.beginBuild();
         loadReportTemplate();
+        // The template takes the font first, so that the rows and values
+        // made from it have it already.
+        if (m_settings.fontHeight > 0)
+            m_text.setReportFont(QString::fromLatin1(kReportFontFamily), m_settings.fontHeight);
         fillReport(*order);
         // 5. Problems once, shown and kept in the report.
         if (!m_strProblem.empty()) {
@@ -204,7 +221,7 @@ void CReportView::RefreshReport() {
         }
         // 6. Font and the report note.
         if (m_settings.fontHeight > 0)
-            m_text.setReportFont(QStringLiteral("Verdana"), m_settings.fontHeight);
+            m_text.setReportFont(QString::fromLatin1(kReportFontFamily), m_settings.fontHeight);
         if (m_settings.appendReportNote)
             m_text.appendReportNote(order->m_strReportNote);
         m_text.endBuild();
@@ -305,7 +322,7 @@ bool CReportView::printPages(QPrinter& printer, int fromPage, int toPage) {
     // The text follows the paper of the printer, as the pages were counted.
     if (layoutFor(printer))
         m_pages = buildPageTable();
-    return printReport(printer, *document(), m_pages, pageDecoration(), fromPage, toPage);
+    return printReport(printer, *document(), laidOutLines(), m_pages, pageDecoration(), fromPage, toPage);
 }
 
 bool CReportView::printToPdf(const std::string& path) {

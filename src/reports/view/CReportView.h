@@ -149,6 +149,9 @@ protected:
     virtual PageTable buildPageTable();
     // How much of the report a page holds, in inches.
     double pageBodyInches() const;
+    // The lines of the text as it is laid out now; found once for each
+    // build and width, as the pages and every print need them.
+    const std::vector<TextLine>& laidOutLines();
     // An OwnLine header.
     virtual std::string headerText() const { return {}; }
     // A report whose footer is its own.
@@ -163,6 +166,8 @@ private:
     ReportSettings m_settings;
     ReportText m_text;
     PageTable m_pages;
+    std::vector<TextLine> m_lines;
+    bool m_linesKnown = false;
     ReportParameters m_params;
     std::string m_strOrderNo;
     std::string m_strProblem;
