@@ -197,25 +197,25 @@ std::vector<RuleMaterialRow> CRuleCategoryDlg::pieceRows() const {
 }
 
 void CRuleCategoryDlg::OnVentRadio() {
-    setLimitFields(true);
-    if (const auto refusal = databases::KindChangeRefusal(m_category, m_byKind, databases::kVentRules)) {
-        ui::prompter().message(*refusal);
-        m_pOuterRadio->setChecked(true);
-        return;
-    }
-    m_byKind = databases::kVentRules;
-    m_pTypeCombo->setEnabled(true);
+    changeKind(databases::kVentRules);
 }
 
 void CRuleCategoryDlg::OnOuterRadio() {
-    setLimitFields(false);
-    if (const auto refusal = databases::KindChangeRefusal(m_category, m_byKind, databases::kOuterRules)) {
+    changeKind(databases::kOuterRules);
+}
+
+void CRuleCategoryDlg::changeKind(std::uint8_t wanted) {
+    const bool vent = wanted == databases::kVentRules;
+    // The limit fields follow the button pressed, even when the change is
+    // refused.
+    setLimitFields(vent);
+    if (const auto refusal = databases::KindChangeRefusal(m_category, m_byKind, wanted)) {
         ui::prompter().message(*refusal);
-        m_pVentRadio->setChecked(true);
+        (vent ? m_pOuterRadio : m_pVentRadio)->setChecked(true);
         return;
     }
-    m_byKind = databases::kOuterRules;
-    m_pTypeCombo->setEnabled(false);
+    m_byKind = wanted;
+    m_pTypeCombo->setEnabled(vent);
 }
 
 void CRuleCategoryDlg::OnWidthRadio() {

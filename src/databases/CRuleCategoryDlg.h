@@ -112,6 +112,9 @@ private:
     // Weight and other-dimension limit: open for vent rules, shut and 0 for
     // outer ones.
     void setLimitFields(bool open);
+    // A kind button pressed: the kind changes unless the category's rules
+    // forbid it.
+    void changeKind(std::uint8_t wanted);
     void clearRule();
     void releaseIcons();
 
