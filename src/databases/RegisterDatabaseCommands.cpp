@@ -4,6 +4,8 @@
 #include "app/FrameServices.h"
 #include "databases/CViewCustomerDlg.h"
 #include "databases/CViewMaterialDlg.h"
+#include "databases/CViewRulesListDlg.h"
+#include "documents/DocumentLookups.h"
 
 namespace databases {
 
@@ -14,6 +16,10 @@ void registerDatabaseCommands(FrameServices& frame) {
     });
     frame.setCommandHandler(ID_MATERIALDATABASE, [&frame] {
         CViewMaterialDlg dlg(frame.docs(), frame.window());
+        dlg.DoModal();
+    });
+    frame.setCommandHandler(ID_LIBRARY_RULESDATABASE, [&frame] {
+        CViewRulesListDlg dlg(frame.docs(), frame.lookups(), frame.window());
         dlg.DoModal();
     });
 }

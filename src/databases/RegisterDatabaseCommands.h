@@ -4,8 +4,8 @@ class FrameServices;
 
 namespace databases {
 
-// Hooks Database > Customer Database and Database > Material Database to
-// their dialogs.
+// Hooks Database > Customer Database, Database > Material Database and
+// Library > Rules Database to their dialogs.
 void registerDatabaseCommands(FrameServices& frame);
 
 } // namespace databases

@@ -18,7 +18,9 @@
 #include "app/shell/CMainFrame.h"
 #include "databases/CCustDBDlg.h"
 #include "databases/CSystemNameDlg.h"
+#include "databases/CRuleCategoryDlg.h"
 #include "databases/CViewCustomerDlg.h"
+#include "databases/CViewRulesListDlg.h"
 #include "designer/dialogs/CAddFromLibraryDlg2.h"
 #include "designer/dialogs/CCreateDesignDlg.h"
 #include "designer/dialogs/CGenParamDlg.h"
@@ -38,6 +40,7 @@
 #include "records/COrderDoc.h"
 #include "records/COrderObject.h"
 #include "records/CPatioOrderObject.h"
+#include "records/CRuleCategoryObject.h"
 #include "records/CSecGlzOrderObject.h"
 #include "records/CVerSldrOrderObject.h"
 #include "designer/dialogs/CDoorOrderSheet.h"
@@ -105,6 +108,9 @@ TEST(DialogSizeTest, EveryDialogFitsA1024By768Screen) {
     dialogs.push_back(std::make_unique<CCustDBDlg>());
     dialogs.push_back(std::make_unique<CSystemNameDlg>(frame->lookups()));
     dialogs.push_back(std::make_unique<CViewCustomerDlg>(docs));
+    dialogs.push_back(std::make_unique<CViewRulesListDlg>(docs, frame->lookups()));
+    CRuleCategoryObject ruleCategory;
+    dialogs.push_back(std::make_unique<CRuleCategoryDlg>(docs, ruleCategory));
     auto parameters = std::make_unique<CReportParameterDlg>(docs);
     parameters->m_pOrder = &order;
     dialogs.push_back(std::move(parameters));
