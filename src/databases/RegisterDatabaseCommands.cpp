@@ -4,6 +4,7 @@
 #include "app/FrameServices.h"
 #include "databases/CViewCustomerDlg.h"
 #include "databases/CViewMaterialDlg.h"
+#include "databases/RegisterRuleListCommands.h"
 
 namespace databases {
 
@@ -16,6 +17,7 @@ void registerDatabaseCommands(FrameServices& frame) {
         CViewMaterialDlg dlg(frame.docs(), frame.window());
         dlg.DoModal();
     });
+    registerRuleListCommands(frame);
 }
 
 } // namespace databases
