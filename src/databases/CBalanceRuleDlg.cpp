@@ -140,19 +140,9 @@ void CBalanceRuleDlg::OnUpdatebtn() {
     const auto fields = readFields();
     if (!fields)
         return;
-    const int row = m_pList->firstSelectedRow();
-    switch (databases::RowUpdateFor(row >= 0, databases::BalanceFieldsComplete(*fields))) {
-    case databases::RowUpdate::UpdateRow:
-        databases::SetListRow(*m_pList, row, databases::BalanceRowTexts(*fields));
+    if (databases::UpdateSelectedRow(*m_pList, databases::BalanceRowTexts(*fields),
+                                     databases::BalanceFieldsComplete(*fields), [this] { clearFields(); }))
         refillRuleNames();
-        break;
-    case databases::RowUpdate::NothingToUpdate:
-        ui::prompter().message("Nothing to Update.!!!");
-        break;
-    case databases::RowUpdate::ClearFields:
-        clearFields();
-        break;
-    }
 }
 
 void CBalanceRuleDlg::OnDeletebtn() {

@@ -11,7 +11,6 @@
 #include "platform/text/EditText.h"
 #include "platform/text/Text.h"
 #include "platform/ui/CListCtrl.h"
-#include "platform/ui/Prompter.h"
 #include "records/CSystemDoc.h"
 #include "ui_CNotesRuleDlg.h"
 
@@ -69,18 +68,8 @@ void CNotesRuleDlg::OnAddbtn() {
 void CNotesRuleDlg::OnUpdatebtn() {
     const std::string name = platform::toAnsi(m_pNameEdit->text());
     const std::string desc = platform::fromEditText(m_pDescEdit->toPlainText());
-    const int row = m_pList->firstSelectedRow();
-    switch (databases::RowUpdateFor(row >= 0, databases::NotesFieldsComplete(name, desc))) {
-    case databases::RowUpdate::UpdateRow:
-        databases::SetListRow(*m_pList, row, {name, desc});
-        break;
-    case databases::RowUpdate::NothingToUpdate:
-        ui::prompter().message("Nothing to Update.!!!");
-        break;
-    case databases::RowUpdate::ClearFields:
-        clearFields();
-        break;
-    }
+    databases::UpdateSelectedRow(*m_pList, {name, desc}, databases::NotesFieldsComplete(name, desc),
+                                 [this] { clearFields(); });
 }
 
 void CNotesRuleDlg::OnDeletebtn() {

@@ -1,6 +1,7 @@
 #include "databases/RowListCtrl.h"
 
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/Prompter.h"
 
 namespace databases {
 
@@ -30,6 +31,23 @@ void RemoveSelectedRows(ui::CListCtrl& list) {
     const std::vector<int> rows = list.selectedRows();
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
         list.removeRow(*it);
+}
+
+bool UpdateSelectedRow(ui::CListCtrl& list, const ListRow& texts, bool fieldsComplete,
+                       const std::function<void()>& clearFields) {
+    const int row = list.firstSelectedRow();
+    switch (RowUpdateFor(row >= 0, fieldsComplete)) {
+    case RowUpdate::UpdateRow:
+        SetListRow(list, row, texts);
+        return true;
+    case RowUpdate::NothingToUpdate:
+        ui::prompter().message("Nothing to Update.!!!");
+        return false;
+    case RowUpdate::ClearFields:
+        clearFields();
+        return false;
+    }
+    return false;
 }
 
 } // namespace databases

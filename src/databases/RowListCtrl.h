@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "databases/RowListEditing.h"
@@ -19,5 +20,11 @@ void FillListRows(ui::CListCtrl& list, const std::vector<ListRow>& rows);
 void SetListRow(ui::CListCtrl& list, int row, const ListRow& texts);
 // Removes every selected row.
 void RemoveSelectedRows(ui::CListCtrl& list);
+
+// "&Update": the first selected row takes `texts`; without a selection
+// "Nothing to Update.!!!" when the fields would make a row, else
+// `clearFields`. True when a row changed.
+bool UpdateSelectedRow(ui::CListCtrl& list, const ListRow& texts, bool fieldsComplete,
+                       const std::function<void()>& clearFields);
 
 } // namespace databases
