@@ -5,6 +5,7 @@
 #include "databases/CViewCustomerDlg.h"
 #include "databases/CViewMaterialDlg.h"
 #include "databases/CViewRulesListDlg.h"
+#include "databases/RegisterRuleListCommands.h"
 #include "documents/DocumentLookups.h"
 
 namespace databases {
@@ -22,6 +23,7 @@ void registerDatabaseCommands(FrameServices& frame) {
         CViewRulesListDlg dlg(frame.docs(), frame.lookups(), frame.window());
         dlg.DoModal();
     });
+    registerRuleListCommands(frame);
 }
 
 } // namespace databases

@@ -16,7 +16,10 @@
 #include "app/materials/CExternalMaterialDlg.h"
 #include "app/shell/CAboutDlg.h"
 #include "app/shell/CMainFrame.h"
+#include "databases/CBalanceRuleDlg.h"
 #include "databases/CCustDBDlg.h"
+#include "databases/CMaterialReplaceDlg.h"
+#include "databases/CNotesRuleDlg.h"
 #include "databases/CSystemNameDlg.h"
 #include "databases/CRuleCategoryDlg.h"
 #include "databases/CViewCustomerDlg.h"
@@ -111,6 +114,9 @@ TEST(DialogSizeTest, EveryDialogFitsA1024By768Screen) {
     dialogs.push_back(std::make_unique<CViewRulesListDlg>(docs, frame->lookups()));
     CRuleCategoryObject ruleCategory;
     dialogs.push_back(std::make_unique<CRuleCategoryDlg>(docs, ruleCategory));
+    dialogs.push_back(std::make_unique<CMaterialReplaceDlg>(docs));
+    dialogs.push_back(std::make_unique<CBalanceRuleDlg>(docs));
+    dialogs.push_back(std::make_unique<CNotesRuleDlg>(docs));
     auto parameters = std::make_unique<CReportParameterDlg>(docs);
     parameters->m_pOrder = &order;
     dialogs.push_back(std::move(parameters));
