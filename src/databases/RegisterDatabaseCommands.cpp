@@ -3,6 +3,8 @@
 #include "app/CommandIds.h"
 #include "app/FrameServices.h"
 #include "databases/CViewCustomerDlg.h"
+#include "databases/CViewLenAdjOnLengthRulesDlg.h"
+#include "databases/CViewLengthRulesDlg.h"
 #include "databases/CViewMaterialDlg.h"
 #include "databases/CViewRulesListDlg.h"
 #include "documents/DocumentLookups.h"
@@ -20,6 +22,14 @@ void registerDatabaseCommands(FrameServices& frame) {
     });
     frame.setCommandHandler(ID_LIBRARY_RULESDATABASE, [&frame] {
         CViewRulesListDlg dlg(frame.docs(), frame.lookups(), frame.window());
+        dlg.DoModal();
+    });
+    frame.setCommandHandler(ID_LIBRARY_LENGTHRULESDATABASE, [&frame] {
+        CViewLengthRulesDlg dlg(frame.docs(), frame.window());
+        dlg.DoModal();
+    });
+    frame.setCommandHandler(ID_LIBRARY_LENGTHADJONLENGTHRULESDATABASE, [&frame] {
+        CViewLenAdjOnLengthRulesDlg dlg(frame.docs(), frame.lookups(), frame.window());
         dlg.DoModal();
     });
 }
