@@ -3,6 +3,7 @@
 #include "app/CommandIds.h"
 #include "app/FrameServices.h"
 #include "databases/CViewCustomerDlg.h"
+#include "databases/CViewGlassRulesListDlg.h"
 #include "databases/CViewLenAdjOnLengthRulesDlg.h"
 #include "databases/CViewLengthRulesDlg.h"
 #include "databases/CViewMaterialDlg.h"
@@ -30,6 +31,10 @@ void registerDatabaseCommands(FrameServices& frame) {
     });
     frame.setCommandHandler(ID_LIBRARY_LENGTHADJONLENGTHRULESDATABASE, [&frame] {
         CViewLenAdjOnLengthRulesDlg dlg(frame.docs(), frame.lookups(), frame.window());
+        dlg.DoModal();
+    });
+    frame.setCommandHandler(ID_LIBRARY_GLASSRULESDATABASE, [&frame] {
+        CViewGlassRulesListDlg dlg(frame.docs(), frame.window());
         dlg.DoModal();
     });
 }
