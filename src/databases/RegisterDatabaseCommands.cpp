@@ -8,6 +8,7 @@
 #include "databases/CViewLengthRulesDlg.h"
 #include "databases/CViewMaterialDlg.h"
 #include "databases/CViewRulesListDlg.h"
+#include "databases/CViewStyleLengthRulesListDlg.h"
 #include "documents/DocumentLookups.h"
 
 namespace databases {
@@ -35,6 +36,10 @@ void registerDatabaseCommands(FrameServices& frame) {
     });
     frame.setCommandHandler(ID_LIBRARY_GLASSRULESDATABASE, [&frame] {
         CViewGlassRulesListDlg dlg(frame.docs(), frame.window());
+        dlg.DoModal();
+    });
+    frame.setCommandHandler(ID_LIBRARY_STYLELENGTHRULESDATABASE, [&frame] {
+        CViewStyleLengthRulesListDlg dlg(frame.docs(), frame.lookups(), frame.window());
         dlg.DoModal();
     });
 }
