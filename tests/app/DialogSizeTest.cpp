@@ -17,17 +17,28 @@
 #include "app/shell/CAboutDlg.h"
 #include "app/shell/CMainFrame.h"
 #include "databases/CCustDBDlg.h"
-#include "databases/CSystemNameDlg.h"
+#include "databases/CGlassAttachmentRuleDlg.h"
+#include "databases/CLengthAdjOnLenRuleCategoryDlg.h"
+#include "databases/CLengthRuleCategoryDlg.h"
 #include "databases/CRuleCategoryDlg.h"
+#include "databases/CStyleLengthRuleCategoryDlg.h"
+#include "databases/CSystemNameDlg.h"
 #include "databases/CViewCustomerDlg.h"
+#include "databases/CViewGlassRulesListDlg.h"
+#include "databases/CViewLenAdjOnLengthRulesDlg.h"
+#include "databases/CViewLengthRulesDlg.h"
 #include "databases/CViewRulesListDlg.h"
+#include "databases/CViewStyleLengthRulesListDlg.h"
 #include "designer/dialogs/CAddFromLibraryDlg2.h"
-#include "designer/dialogs/CCreateDesignDlg.h"
-#include "designer/dialogs/CGenParamDlg.h"
-#include "designer/dialogs/CSaveLibraryDlg.h"
 #include "designer/dialogs/CCashmentCheckDlg.h"
 #include "designer/dialogs/CCashmentGrid.h"
+#include "designer/dialogs/CCreateDesignDlg.h"
+#include "designer/dialogs/CDoorOrderSheet.h"
+#include "designer/dialogs/CDoorSelectDlg.h"
+#include "designer/dialogs/CGenParamDlg.h"
+#include "designer/dialogs/CSaveLibraryDlg.h"
 #include "designer/dialogs/CT9QADlg.h"
+#include "designer/dialogs/CUValueDlg.h"
 #include "designer/dialogs/CViewLibraryDlg.h"
 #include "orders/CAddNotesDlg.h"
 #include "orders/CLoadOrderDlg.h"
@@ -36,24 +47,18 @@
 #include "orders/sheets/ProductItemBinding.h"
 #include "orders/sheets/ProductOrderSheet.h"
 #include "orders/sheets/ProductStylePicker.h"
+#include "records/CDoorOrderObject.h"
 #include "records/CFoldingDoorOrderObject.h"
+#include "records/CGlassRuleCategoryObject.h"
+#include "records/CLenAdjRuleCatgObject.h"
+#include "records/CMatRuleCategoryObject.h"
 #include "records/COrderDoc.h"
 #include "records/COrderObject.h"
 #include "records/CPatioOrderObject.h"
 #include "records/CRuleCategoryObject.h"
 #include "records/CSecGlzOrderObject.h"
-#include "records/CVerSldrOrderObject.h"
-#include "designer/dialogs/CDoorOrderSheet.h"
-#include "designer/dialogs/CDoorSelectDlg.h"
-#include "designer/dialogs/CT9QADlg.h"
-#include "designer/dialogs/CUValueDlg.h"
-#include "orders/CAddNotesDlg.h"
-#include "orders/CLoadOrderDlg.h"
-#include "orders/CNewOrderDlg.h"
-#include "records/CDoorOrderObject.h"
-#include "records/COrderDoc.h"
-#include "records/COrderObject.h"
 #include "records/CT9Object.h"
+#include "records/CVerSldrOrderObject.h"
 #include "reports/common/CReportParameterDlg.h"
 #include "reports/glass/CCustTypeReportParamDlg.h"
 #include "support/FirstStart.h"
@@ -111,6 +116,17 @@ TEST(DialogSizeTest, EveryDialogFitsA1024By768Screen) {
     dialogs.push_back(std::make_unique<CViewRulesListDlg>(docs, frame->lookups()));
     CRuleCategoryObject ruleCategory;
     dialogs.push_back(std::make_unique<CRuleCategoryDlg>(docs, ruleCategory));
+    dialogs.push_back(std::make_unique<CViewLengthRulesDlg>(docs));
+    dialogs.push_back(std::make_unique<CLengthRuleCategoryDlg>(docs, ruleCategory));
+    dialogs.push_back(std::make_unique<CViewLenAdjOnLengthRulesDlg>(docs, frame->lookups()));
+    CLenAdjRuleCatgObject lenAdjCategory;
+    dialogs.push_back(std::make_unique<CLengthAdjOnLenRuleCategoryDlg>(docs, lenAdjCategory, true));
+    dialogs.push_back(std::make_unique<CViewGlassRulesListDlg>(docs));
+    CGlassRuleCategoryObject glassCategory;
+    dialogs.push_back(std::make_unique<CGlassAttachmentRuleDlg>(docs, glassCategory));
+    dialogs.push_back(std::make_unique<CViewStyleLengthRulesListDlg>(docs, frame->lookups()));
+    CMatRuleCategoryObject styleLengthCategory;
+    dialogs.push_back(std::make_unique<CStyleLengthRuleCategoryDlg>(docs, styleLengthCategory));
     auto parameters = std::make_unique<CReportParameterDlg>(docs);
     parameters->m_pOrder = &order;
     dialogs.push_back(std::move(parameters));
