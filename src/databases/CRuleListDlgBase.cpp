@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "databases/CSystemNameDlg.h"
 #include "documents/DocumentSet.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/Prompter.h"
@@ -82,4 +83,12 @@ void CRuleListDlgBase::OnDeletebtn() {
 void CRuleListDlgBase::OnOK() {
     m_docs.SaveSystemDocument();
     CDialog::OnOK();
+}
+
+std::string CRuleListDlgBase::askStyleLengthCategoryName(const DocumentLookups& lookups) {
+    CSystemNameDlg name(lookups, this);
+    name.m_strKind = "SLRC";
+    if (name.DoModal() != ui::IDOK)
+        return {};
+    return name.m_strName;
 }

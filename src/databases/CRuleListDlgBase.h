@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "databases/RuleMaterialLists.h"
+#include "platform/text/Text.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CListCtrl.h"
+#include "records/KeyWalk.h"
 
 class CSystemDoc;
+class DocumentLookups;
 class DocumentSet;
 class QPushButton;
-
-namespace ui {
-class CListCtrl;
-}
 
 // What every list of rule categories does: the categories in key order with
 // "&View", "&Add", "Copy" and "&Delete" on the system document in memory, and
@@ -57,6 +57,18 @@ protected:
 
     // The key of the lowest selected row; empty when none is selected.
     std::string selectedKey() const;
+
+    // The rows of the lists that show a category's key, name and number of
+    // rules.
+    template <class Category> void fillNameAndCountRows(const platform::RecordMap<Category>& map) {
+        records::forEachInKeyOrder(map, [this](const std::string& key, const Category& c) {
+            m_pList->insertRow(m_pList->rowCount(),
+                               {key, c.m_strName, platform::Format("%zu", c.m_oRuleList.size())});
+        });
+    }
+    // The name of a new style-length category (the name dialog refuses one
+    // in use); empty after Cancel.
+    std::string askStyleLengthCategoryName(const DocumentLookups& lookups);
 
     // One row per category, key first, in key order.
     virtual void fillRows(const CSystemDoc& systems) = 0;

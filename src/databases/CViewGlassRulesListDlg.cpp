@@ -2,10 +2,7 @@
 
 #include "databases/CGlassAttachmentRuleDlg.h"
 #include "databases/GlassRules.h"
-#include "platform/text/Text.h"
-#include "platform/ui/CListCtrl.h"
 #include "records/CSystemDoc.h"
-#include "records/KeyWalk.h"
 #include "ui_CViewGlassRulesListDlg.h"
 
 CViewGlassRulesListDlg::CViewGlassRulesListDlg(DocumentSet& docs, QWidget* parent)
@@ -20,11 +17,7 @@ CViewGlassRulesListDlg::CViewGlassRulesListDlg(DocumentSet& docs, QWidget* paren
 CViewGlassRulesListDlg::~CViewGlassRulesListDlg() = default;
 
 void CViewGlassRulesListDlg::fillRows(const CSystemDoc& systems) {
-    records::forEachInKeyOrder(
-        systems.m_oGlassRuleCatMap, [this](const std::string& key, const CGlassRuleCategoryObject& c) {
-            m_pList->insertRow(m_pList->rowCount(),
-                               {key, c.m_strName, platform::Format("%zu", c.m_oRuleList.size())});
-        });
+    fillNameAndCountRows(systems.m_oGlassRuleCatMap);
 }
 
 bool CViewGlassRulesListDlg::hasCategory(const CSystemDoc& systems, const std::string& key) const {

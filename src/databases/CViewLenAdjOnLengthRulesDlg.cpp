@@ -1,12 +1,8 @@
 #include "databases/CViewLenAdjOnLengthRulesDlg.h"
 
 #include "databases/CLengthAdjOnLenRuleCategoryDlg.h"
-#include "databases/CSystemNameDlg.h"
 #include "databases/LengthRules.h"
-#include "platform/text/Text.h"
-#include "platform/ui/CListCtrl.h"
 #include "records/CSystemDoc.h"
-#include "records/KeyWalk.h"
 #include "ui_CViewLenAdjOnLengthRulesDlg.h"
 
 CViewLenAdjOnLengthRulesDlg::CViewLenAdjOnLengthRulesDlg(DocumentSet& docs, const DocumentLookups& lookups,
@@ -22,11 +18,7 @@ CViewLenAdjOnLengthRulesDlg::CViewLenAdjOnLengthRulesDlg(DocumentSet& docs, cons
 CViewLenAdjOnLengthRulesDlg::~CViewLenAdjOnLengthRulesDlg() = default;
 
 void CViewLenAdjOnLengthRulesDlg::fillRows(const CSystemDoc& systems) {
-    records::forEachInKeyOrder(
-        systems.m_oLenAdjCatMap, [this](const std::string& key, const CLenAdjRuleCatgObject& c) {
-            m_pList->insertRow(m_pList->rowCount(),
-                               {key, c.m_strName, platform::Format("%zu", c.m_oRuleList.size())});
-        });
+    fillNameAndCountRows(systems.m_oLenAdjCatMap);
 }
 
 bool CViewLenAdjOnLengthRulesDlg::hasCategory(const CSystemDoc& systems, const std::string& key) const {
@@ -52,11 +44,9 @@ bool CViewLenAdjOnLengthRulesDlg::addCategory(CSystemDoc& systems) {
 }
 
 bool CViewLenAdjOnLengthRulesDlg::copyCategory(CSystemDoc& systems, const std::string& key) {
-    CSystemNameDlg name(m_lookups, this);
-    name.m_strKind = "SLRC";
-    if (name.DoModal() != ui::IDOK)
-        return false;
-    return !databases::CopyLenAdjCategoryAsNew(systems, key, name.m_strName).empty();
+    // The name dialog checks the name against the style-length categories.
+    const std::string name = askStyleLengthCategoryName(m_lookups);
+    return !name.empty() && !databases::CopyLenAdjCategoryAsNew(systems, key, name).empty();
 }
 
 void CViewLenAdjOnLengthRulesDlg::removeCategory(CSystemDoc& systems, const std::string& key) {

@@ -2,10 +2,7 @@
 
 #include "databases/CLengthRuleCategoryDlg.h"
 #include "databases/LengthRules.h"
-#include "platform/text/Text.h"
-#include "platform/ui/CListCtrl.h"
 #include "records/CSystemDoc.h"
-#include "records/KeyWalk.h"
 #include "ui_CViewLengthRulesDlg.h"
 
 CViewLengthRulesDlg::CViewLengthRulesDlg(DocumentSet& docs, QWidget* parent)
@@ -20,11 +17,7 @@ CViewLengthRulesDlg::CViewLengthRulesDlg(DocumentSet& docs, QWidget* parent)
 CViewLengthRulesDlg::~CViewLengthRulesDlg() = default;
 
 void CViewLengthRulesDlg::fillRows(const CSystemDoc& systems) {
-    records::forEachInKeyOrder(
-        systems.m_oLenRuleCatMap, [this](const std::string& key, const CRuleCategoryObject& c) {
-            m_pList->insertRow(m_pList->rowCount(),
-                               {key, c.m_strName, platform::Format("%zu", c.m_oRuleList.size())});
-        });
+    fillNameAndCountRows(systems.m_oLenRuleCatMap);
 }
 
 bool CViewLengthRulesDlg::hasCategory(const CSystemDoc& systems, const std::string& key) const {

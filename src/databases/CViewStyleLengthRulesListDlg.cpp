@@ -1,12 +1,8 @@
 #include "databases/CViewStyleLengthRulesListDlg.h"
 
 #include "databases/CStyleLengthRuleCategoryDlg.h"
-#include "databases/CSystemNameDlg.h"
 #include "databases/StyleLengthRules.h"
-#include "platform/text/Text.h"
-#include "platform/ui/CListCtrl.h"
 #include "records/CSystemDoc.h"
-#include "records/KeyWalk.h"
 #include "ui_CViewStyleLengthRulesListDlg.h"
 
 CViewStyleLengthRulesListDlg::CViewStyleLengthRulesListDlg(DocumentSet& docs, const DocumentLookups& lookups,
@@ -21,26 +17,8 @@ CViewStyleLengthRulesListDlg::CViewStyleLengthRulesListDlg(DocumentSet& docs, co
 
 CViewStyleLengthRulesListDlg::~CViewStyleLengthRulesListDlg() = default;
 
-namespace {
-
-// The name of a new category: not empty and not that of another style-length
-// category. Empty after Cancel.
-std::string askCategoryName(const DocumentLookups& lookups, QWidget* parent) {
-    CSystemNameDlg name(lookups, parent);
-    name.m_strKind = "SLRC";
-    if (name.DoModal() != ui::IDOK)
-        return {};
-    return name.m_strName;
-}
-
-} // namespace
-
 void CViewStyleLengthRulesListDlg::fillRows(const CSystemDoc& systems) {
-    records::forEachInKeyOrder(
-        systems.m_oStyleLenRuleCatMap, [this](const std::string& key, const CMatRuleCategoryObject& c) {
-            m_pList->insertRow(m_pList->rowCount(),
-                               {key, c.m_strName, platform::Format("%zu", c.m_oRuleList.size())});
-        });
+    fillNameAndCountRows(systems.m_oStyleLenRuleCatMap);
 }
 
 bool CViewStyleLengthRulesListDlg::hasCategory(const CSystemDoc& systems, const std::string& key) const {
@@ -55,7 +33,7 @@ void CViewStyleLengthRulesListDlg::viewCategory(CSystemDoc& systems, const std::
 }
 
 bool CViewStyleLengthRulesListDlg::addCategory(CSystemDoc& systems) {
-    const std::string name = askCategoryName(m_lookups, this);
+    const std::string name = askStyleLengthCategoryName(m_lookups);
     if (name.empty())
         return false;
     auto category = std::make_unique<CMatRuleCategoryObject>();
@@ -69,7 +47,7 @@ bool CViewStyleLengthRulesListDlg::addCategory(CSystemDoc& systems) {
 }
 
 bool CViewStyleLengthRulesListDlg::copyCategory(CSystemDoc& systems, const std::string& key) {
-    const std::string name = askCategoryName(m_lookups, this);
+    const std::string name = askStyleLengthCategoryName(m_lookups);
     return !name.empty() && !databases::CopyStyleLengthCategoryAsNew(systems, key, name).empty();
 }
 

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "PickerSelection.h"
 #include "app/materials/CMaterialListPicker.h"
 #include "app/shell/CMainFrame.h"
 #include "databases/CGlassAttachmentRuleDlg.h"
@@ -37,6 +38,8 @@
 
 using databases::LengthMaterialRow;
 using databases::RuleMaterialRow;
+
+using testsupport::selectCode;
 
 namespace {
 
@@ -72,17 +75,6 @@ void addMaterial(CMaterialDoc& doc, const std::string& key, const std::string& c
     m->m_strPicture = "MAT" + key;
     m->m_dThickness = thickness;
     doc.m_oMaterialMap.SetAt(key, std::move(m));
-}
-
-void selectCode(CMaterialListPicker& picker, const std::string& code) {
-    for (int i = 0; i < 100 && !picker.isFilled(); ++i)
-        QApplication::processEvents();
-    ASSERT_TRUE(picker.isFilled());
-    ui::CListCtrl& list = *picker.list();
-    list.clearSelection();
-    for (int r = 0; r < list.rowCount(); ++r)
-        if (list.itemText(r, CMaterialListPicker::kColCode) == code)
-            list.selectRow(r);
 }
 
 std::vector<std::string> row(const ui::CListCtrl& list, int r) {
