@@ -12,6 +12,7 @@
 #include "app/dialogs/CNotesDlg.h"
 #include "app/materials/CMaterialListPicker.h"
 #include "databases/NumberField.h"
+#include "databases/RuleMaterialLists.h"
 #include "documents/DocumentSet.h"
 #include "platform/text/Text.h"
 #include "platform/ui/CListCtrl.h"
@@ -21,45 +22,23 @@
 #include "ui_CRuleCategoryDlg.h"
 
 using databases::RuleFields;
-using databases::RuleMaterialRow;
 
 namespace {
 
-struct ColumnDef {
-    const char* heading;
-    int width;
-};
-
-constexpr ColumnDef kPieceColumns[] = {
-    {"Material Name", 90}, {"Qty", 45}, {"Desc", 105}, {"BMP", 0}, {"Category", 60},
-};
-constexpr ColumnDef kRuleColumns[] = {
-    {"Ref No", 95}, {"Type", 95}, {"Width / Height", 95},
-    {"Min", 95},    {"Max", 95},  {"Additional Material", 293},
-};
-
-template <std::size_t N> void addColumns(ui::CListCtrl& list, const ColumnDef (&columns)[N]) {
-    for (const ColumnDef& c : columns) {
-        const int column = list.addColumn(c.heading, c.width);
-        if (c.width == 0)
-            list.setColumnHidden(column, true);
-    }
-}
-
-// Beyond this a quantity is a typing slip.
-constexpr std::int32_t kMaxPieceQty = 100000;
 constexpr std::int32_t kMaxSize = std::numeric_limits<std::int32_t>::max();
 
 std::string number(std::int32_t value) {
-    return platform::Format("%ld", static_cast<long>(value));
+    return databases::keyText(value);
 }
 
 } // namespace
 
 CRuleCategoryDlg::CRuleCategoryDlg(DocumentSet& docs, CRuleCategoryObject& category, QWidget* parent)
-    : CDialog("CRuleCategoryDlg", parent), m_ui(std::make_unique<Ui::CRuleCategoryDlg>()), m_docs(docs),
+    : CRuleEditorBase("CRuleCategoryDlg", docs, parent), m_ui(std::make_unique<Ui::CRuleCategoryDlg>()),
       m_category(category) {
     m_ui->setupUi(this);
+    bindRuleControls({m_ui->picker, m_ui->ruleList, m_ui->addButton, m_ui->updateButton, m_ui->removeButton,
+                      m_ui->selectButton});
     m_pNameEdit = m_ui->nameEdit;
     m_pVentRadio = m_ui->ventRadio;
     m_pOuterRadio = m_ui->outerRadio;
@@ -73,19 +52,12 @@ CRuleCategoryDlg::CRuleCategoryDlg(DocumentSet& docs, CRuleCategoryObject& categ
     m_pWeightEdit = m_ui->weightEdit;
     m_pOtherLabel = m_ui->otherLabel;
     m_pOtherEdit = m_ui->otherEdit;
-    m_pPicker = m_ui->picker;
     m_pQtyEdit = m_ui->qtyEdit;
     m_pInPieceButton = m_ui->inPieceButton;
     m_pPieceRemoveButton = m_ui->pieceRemoveButton;
     m_pPieceList = m_ui->pieceList;
-    m_pRuleList = m_ui->ruleList;
-    m_pAddButton = m_ui->addButton;
-    m_pUpdateButton = m_ui->updateButton;
-    m_pRemoveButton = m_ui->removeButton;
-    m_pSelectButton = m_ui->selectButton;
     m_pDoneButton = m_ui->doneButton;
 
-    m_pPicker->setMaterials(docs.m_pMaterialDoc.get(), docs.m_strMaterialPath);
     for (const char* type : databases::kHungTypes)
         m_pTypeCombo->addItem(QString::fromLatin1(type));
 
@@ -95,22 +67,20 @@ CRuleCategoryDlg::CRuleCategoryDlg(DocumentSet& docs, CRuleCategoryObject& categ
     connect(m_pWidthRadio, &QRadioButton::clicked, this, [this] { OnWidthRadio(); });
     connect(m_pHeightRadio, &QRadioButton::clicked, this, [this] { OnHeightRadio(); });
     connect(m_pNotesButton, &QPushButton::clicked, this, [this] { OnNotesbtn(); });
-    connect(m_pSelectButton, &QPushButton::clicked, this, [this] { OnSelectbtn(); });
     connect(m_pInPieceButton, &QPushButton::clicked, this, [this] { OnMatInPieceBtn(); });
     connect(m_pPieceRemoveButton, &QPushButton::clicked, this, [this] { OnQtyremvbtn(); });
-    connect(m_pAddButton, &QPushButton::clicked, this, [this] { OnAddbtn(); });
-    connect(m_pUpdateButton, &QPushButton::clicked, this, [this] { OnUpdatebtn(); });
-    connect(m_pRemoveButton, &QPushButton::clicked, this, [this] { OnRemovebtn(); });
 }
 
-CRuleCategoryDlg::~CRuleCategoryDlg() {
-    releaseIcons();
-}
+CRuleCategoryDlg::~CRuleCategoryDlg() = default;
 
 bool CRuleCategoryDlg::OnInitDialog() {
-    m_pPieceList->setIconSize(QSize(32, 32));
-    addColumns(*m_pPieceList, kPieceColumns);
-    addColumns(*m_pRuleList, kRuleColumns);
+    databases::addPieceColumns(*m_pPieceList);
+    databases::addListColumns(*m_pRuleList, {{"Ref No", 95},
+                                             {"Type", 95},
+                                             {"Width / Height", 95},
+                                             {"Min", 95},
+                                             {"Max", 95},
+                                             {"Additional Material", 293}});
 
     m_pNameEdit->setText(platform::fromAnsi(m_strName));
     const bool outer = m_byKind == databases::kOuterRules;
@@ -128,11 +98,7 @@ void CRuleCategoryDlg::FillRuleList() {
     m_pRuleList->removeAllRows();
     records::forEachInKeyOrder(
         m_category.m_oRuleList, [this](const std::string& key, const CRuleObject& rule) {
-            std::string codes;
-            records::forEachInKeyOrder(rule.m_oMatList,
-                                       [&codes](const std::string&, const COrderMaterialObject& m) {
-                                           codes += (codes.empty() ? "" : ", ") + m.m_strCode;
-                                       });
+            const std::string codes = databases::joinedCodes(rule.m_oMatList);
             m_pRuleList->insertRow(m_pRuleList->rowCount(),
                                    {key, rule.m_strType, rule.m_nRangeDim == 1 ? "Height" : "Width",
                                     number(rule.m_nRangeMin), number(rule.m_nRangeMax), codes});
@@ -164,11 +130,9 @@ void CRuleCategoryDlg::setRuleFields(const RuleFields& fields) {
     m_pOtherEdit->setText(platform::fromAnsi(number(fields.otherDimLimit)));
 }
 
-void CRuleCategoryDlg::clearRule() {
+void CRuleCategoryDlg::clearFields() {
     setRuleFields(RuleFields{});
     m_pPieceList->removeAllRows();
-    platform::bitmap::PictureReleaseMemory(m_pieceIcons);
-    m_strSelectedRule.clear();
 }
 
 bool CRuleCategoryDlg::readRuleFields(RuleFields& fields) {
@@ -178,22 +142,6 @@ bool CRuleCategoryDlg::readRuleFields(RuleFields& fields) {
            databases::readInteger(m_pMaxEdit, fields.rangeMax, 0, kMaxSize) &&
            databases::readDouble(m_pWeightEdit, fields.maxWeight) &&
            databases::readInteger(m_pOtherEdit, fields.otherDimLimit, 0, kMaxSize);
-}
-
-std::vector<RuleMaterialRow> CRuleCategoryDlg::pieceRows() const {
-    std::vector<RuleMaterialRow> rows;
-    for (int r = 0; r < m_pPieceList->rowCount(); ++r) {
-        RuleMaterialRow row;
-        row.code = m_pPieceList->itemText(r, kPieceCodeColumn);
-        // The list holds only quantities this dialog wrote.
-        row.quantity =
-            platform::parseInteger(m_pPieceList->itemText(r, kPieceQtyColumn), 0, kMaxSize).value.value_or(0);
-        row.description = m_pPieceList->itemText(r, kPieceDescColumn);
-        row.picture = m_pPieceList->itemText(r, kPiecePictureColumn);
-        row.category = m_pPieceList->itemText(r, kPieceCategoryColumn);
-        rows.push_back(std::move(row));
-    }
-    return rows;
 }
 
 void CRuleCategoryDlg::OnVentRadio() {
@@ -233,91 +181,47 @@ void CRuleCategoryDlg::OnNotesbtn() {
         m_category.m_strNotes = dlg.m_strNotes;
 }
 
-void CRuleCategoryDlg::OnSelectbtn() {
-    const int row = m_pRuleList->firstSelectedRow();
-    if (row < 0)
-        return;
-    const std::string key = m_pRuleList->itemText(row, kRuleRefColumn);
-    const CRuleObject* rule = m_category.m_oRuleList.Lookup(key);
-    if (!rule)
-        return;
-    clearRule();
-    setRuleFields({rule->m_strType, rule->m_nRangeDim, rule->m_nRangeMin, rule->m_nRangeMax,
-                   rule->m_dMaxWeight, rule->m_nOtherDimLimit});
-    records::forEachInKeyOrder(rule->m_oMatList, [this](const std::string&, const COrderMaterialObject& m) {
-        const int at = m_pPieceList->insertRow(
-            m_pPieceList->rowCount(),
-            {m.m_strCode, number(m.m_nQtyOrLength), m.m_strDescription, m.m_strPicture, m.m_strCategory});
-        m_pPieceList->setRowIcon(at, m_pieceIcons.load(m_docs.m_strMaterialPath, m.m_strPicture));
-    });
-    m_strSelectedRule = key;
+bool CRuleCategoryDlg::hasRule(const std::string& key) const {
+    return m_category.m_oRuleList.contains(key);
+}
+
+void CRuleCategoryDlg::loadRule(const std::string& key) {
+    const CRuleObject& rule = *m_category.m_oRuleList.Lookup(key);
+    setRuleFields({rule.m_strType, rule.m_nRangeDim, rule.m_nRangeMin, rule.m_nRangeMax, rule.m_dMaxWeight,
+                   rule.m_nOtherDimLimit});
+    databases::showPieceLines(*m_pPieceList, rule.m_oMatList, m_lineIcons, m_docs.m_strMaterialPath);
 }
 
 void CRuleCategoryDlg::OnMatInPieceBtn() {
-    const auto kind = CMaterialListPicker::Kind::InPieces;
-    // A material in length is refused without a trace, the quantity kept.
-    if (!m_pPicker->acceptsSelected(kind))
-        return;
-    const platform::NumberEntry<std::int32_t> qty =
-        platform::parseInteger(platform::toAnsi(m_pQtyEdit->text()), 1, kMaxPieceQty);
-    if (!qty) {
-        // Below 1 or no number adds nothing and says nothing.
-        if (qty.problem == platform::NumberProblem::AboveRange) {
-            ui::prompter().message(qty.message);
-            m_pQtyEdit->setFocus();
-            m_pQtyEdit->selectAll();
-        }
-        return;
-    }
-    for (const CMaterialListPicker::Picked& m : m_pPicker->pickFor(kind)) {
-        const int at = m_pPieceList->insertRow(
-            m_pPieceList->rowCount(), {m.code, number(*qty.value), m.description, m.picture, m.category});
-        m_pPieceList->setRowIcon(at, m.icon);
-        if (!m.icon.isNull())
-            m_pieceIcons.add(m.icon);
-    }
-    m_pQtyEdit->setText(QStringLiteral("1"));
+    if (databases::addPickedPieces(*m_pPicker, *m_pPieceList, m_pQtyEdit, m_lineIcons))
+        m_pQtyEdit->setText(QStringLiteral("1"));
 }
 
 void CRuleCategoryDlg::OnQtyremvbtn() {
-    const int row = m_pPieceList->firstSelectedRow();
-    if (row >= 0)
-        m_pPieceList->removeRow(row);
+    databases::removeSelectedRow(*m_pPieceList);
 }
 
 void CRuleCategoryDlg::OnAddbtn() {
     RuleFields fields;
     if (!readRuleFields(fields))
         return;
-    if (!databases::AddRule(m_category, m_byKind, fields, pieceRows()))
+    if (!databases::AddRule(m_category, m_byKind, fields, databases::pieceRowsOf(*m_pPieceList)))
         return;
     clearRule();
     FillRuleList();
 }
 
-void CRuleCategoryDlg::OnUpdatebtn() {
-    if (m_strSelectedRule.empty() || !m_category.m_oRuleList.contains(m_strSelectedRule)) {
-        ui::prompter().message("No Rule selected for Update.!!!");
-        return;
-    }
+void CRuleCategoryDlg::updateRule(const std::string& key) {
     RuleFields fields;
     if (!readRuleFields(fields))
         return;
-    databases::UpdateRule(m_category, m_strSelectedRule, m_byKind, fields, pieceRows());
+    databases::UpdateRule(m_category, key, m_byKind, fields, databases::pieceRowsOf(*m_pPieceList));
     clearRule();
     FillRuleList();
 }
 
-void CRuleCategoryDlg::OnRemovebtn() {
-    const int row = m_pRuleList->firstSelectedRow();
-    if (row < 0)
-        return;
-    const std::string key = m_pRuleList->itemText(row, kRuleRefColumn);
+void CRuleCategoryDlg::removeRule(const std::string& key) {
     m_category.m_oRuleList.RemoveKey(key);
-    // An Update after this must not write into a rule that is gone.
-    if (key == m_strSelectedRule)
-        m_strSelectedRule.clear();
-    FillRuleList();
 }
 
 void CRuleCategoryDlg::OnOK() {
@@ -329,16 +233,5 @@ void CRuleCategoryDlg::OnOK() {
     m_strName = name;
     m_bySingleSelect = m_pSingleSelectCheck->isChecked() ? 1 : 0;
     m_category.m_byKind = m_byKind;
-    releaseIcons();
-    EndDialog(ui::IDOK);
-}
-
-void CRuleCategoryDlg::OnCancel() {
-    releaseIcons();
-    CDialog::OnCancel();
-}
-
-void CRuleCategoryDlg::releaseIcons() {
-    m_pPicker->PictureReleaseMemory();
-    platform::bitmap::PictureReleaseMemory(m_pieceIcons);
+    acceptEditor();
 }

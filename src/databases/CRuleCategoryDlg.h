@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "databases/CRuleEditorBase.h"
 #include "databases/RuleCategories.h"
-#include "platform/bitmap/IconHandleList.h"
-#include "platform/ui/CDialog.h"
 
-class CMaterialListPicker;
 class CRuleCategoryObject;
-class DocumentSet;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -26,11 +23,9 @@ namespace Ui {
 class CRuleCategoryDlg;
 }
 
-// One category of vent or outer material rules. The rules are added, updated
-// and removed in the category's rule map at once, so Cancel undoes none of
-// that; the header fields (name, kind, single select) are the caller's to
-// preset and to take back after OK.
-class CRuleCategoryDlg : public ui::CDialog {
+// One category of vent or outer material rules. The header fields (name,
+// kind, single select) are the caller's to preset and to take back after OK.
+class CRuleCategoryDlg : public CRuleEditorBase {
     Q_OBJECT
 public:
     enum RuleColumn : int {
@@ -40,13 +35,6 @@ public:
         kRuleMinColumn,
         kRuleMaxColumn,
         kRuleMaterialColumn
-    };
-    enum PieceColumn : int {
-        kPieceCodeColumn,
-        kPieceQtyColumn,
-        kPieceDescColumn,
-        kPiecePictureColumn,
-        kPieceCategoryColumn
     };
 
     CRuleCategoryDlg(DocumentSet& docs, CRuleCategoryObject& category, QWidget* parent = nullptr);
@@ -59,23 +47,16 @@ public:
     bool OnInitDialog() override;
     // "&Done".
     void OnOK() override;
-    void OnCancel() override;
 
     void OnVentRadio();
     void OnOuterRadio();
     void OnWidthRadio();
     void OnHeightRadio();
     void OnNotesbtn();
-    void OnSelectbtn();
     void OnMatInPieceBtn();
     void OnQtyremvbtn();
-    void OnAddbtn();
-    void OnUpdatebtn();
-    void OnRemovebtn();
-    void FillRuleList();
-
-    // The key of the rule "&Select" loaded; empty when none.
-    const std::string& selectedRule() const { return m_strSelectedRule; }
+    void OnAddbtn() override;
+    void FillRuleList() override;
 
     QLineEdit* m_pNameEdit = nullptr;
     QRadioButton* m_pVentRadio = nullptr;
@@ -90,23 +71,23 @@ public:
     QLineEdit* m_pWeightEdit = nullptr;
     QLabel* m_pOtherLabel = nullptr;
     QLineEdit* m_pOtherEdit = nullptr;
-    CMaterialListPicker* m_pPicker = nullptr;
     QLineEdit* m_pQtyEdit = nullptr;
     QPushButton* m_pInPieceButton = nullptr;
     QPushButton* m_pPieceRemoveButton = nullptr;
     ui::CListCtrl* m_pPieceList = nullptr;
-    ui::CListCtrl* m_pRuleList = nullptr;
-    QPushButton* m_pAddButton = nullptr;
-    QPushButton* m_pUpdateButton = nullptr;
-    QPushButton* m_pRemoveButton = nullptr;
-    QPushButton* m_pSelectButton = nullptr;
     QPushButton* m_pDoneButton = nullptr;
+
+protected:
+    bool hasRule(const std::string& key) const override;
+    void loadRule(const std::string& key) override;
+    void updateRule(const std::string& key) override;
+    void removeRule(const std::string& key) override;
+    void clearFields() override;
 
 private:
     // The rule fields as numbers; false, with the message shown, when one is
     // not a number the field takes.
     bool readRuleFields(databases::RuleFields& fields);
-    std::vector<databases::RuleMaterialRow> pieceRows() const;
     void setRuleFields(const databases::RuleFields& fields);
     void setRangeDim(std::int16_t dim);
     // Weight and other-dimension limit: open for vent rules, shut and 0 for
@@ -115,12 +96,7 @@ private:
     // A kind button pressed: the kind changes unless the category's rules
     // forbid it.
     void changeKind(std::uint8_t wanted);
-    void clearRule();
-    void releaseIcons();
 
     std::unique_ptr<Ui::CRuleCategoryDlg> m_ui;
-    DocumentSet& m_docs;
     CRuleCategoryObject& m_category;
-    std::string m_strSelectedRule;
-    platform::bitmap::IconHandleList m_pieceIcons;
 };

@@ -13,57 +13,34 @@
 #include "records/KeyWalk.h"
 #include "ui_CViewRulesListDlg.h"
 
-namespace {
-
-struct ColumnDef {
-    const char* heading;
-    int width;
-};
-
-constexpr ColumnDef kColumns[CViewRulesListDlg::kColumnCount] = {
-    {"Ref No.", 80},       {"Rule Category", 230}, {"Vent / Outer", 150}, {"No of Rules", 80},
-    {"Single Select", 80}, {"SFWin Sys", 150},     {"Door Sys", 150},     {"SG Sys", 150},
-    {"VS Sys", 150},       {"Patio Sys", 150},
-};
-
-} // namespace
-
 CViewRulesListDlg::CViewRulesListDlg(DocumentSet& docs, const kernel::Lookups& lookups, QWidget* parent)
-    : CDialog("CViewRulesListDlg", parent), m_ui(std::make_unique<Ui::CViewRulesListDlg>()), m_docs(docs),
-      m_lookups(lookups) {
+    : CRuleListDlgBase("CViewRulesListDlg", docs,
+                       {
+                           {"Ref No.", 80},
+                           {"Rule Category", 230},
+                           {"Vent / Outer", 150},
+                           {"No of Rules", 80},
+                           {"Single Select", 80},
+                           {"SFWin Sys", 150},
+                           {"Door Sys", 150},
+                           {"SG Sys", 150},
+                           {"VS Sys", 150},
+                           {"Patio Sys", 150},
+                       },
+                       parent),
+      m_ui(std::make_unique<Ui::CViewRulesListDlg>()), m_lookups(lookups) {
     m_ui->setupUi(this);
-    m_pList = m_ui->categoryList;
-    m_pViewButton = m_ui->viewButton;
-    m_pAddButton = m_ui->addButton;
-    m_pCopyButton = m_ui->copyButton;
-    m_pDeleteButton = m_ui->deleteButton;
+    bindListControls({m_ui->categoryList, m_ui->viewButton, m_ui->addButton, m_ui->copyButton,
+                      m_ui->deleteButton, m_ui->closeButton});
     m_pMaterialCheckButton = m_ui->materialCheckButton;
     m_pUsageCheckButton = m_ui->usageCheckButton;
-    m_pCloseButton = m_ui->closeButton;
-
-    connectOk(m_pCloseButton);
-    connect(m_pViewButton, &QPushButton::clicked, this, [this] { OnViewbtn(); });
-    connect(m_pAddButton, &QPushButton::clicked, this, [this] { OnAddbtn(); });
-    connect(m_pCopyButton, &QPushButton::clicked, this, [this] { OnCopybtn(); });
-    connect(m_pDeleteButton, &QPushButton::clicked, this, [this] { OnDeletebtn(); });
     connect(m_pMaterialCheckButton, &QPushButton::clicked, this, [this] { OnBnClickedCheckMaterialBtn(); });
     connect(m_pUsageCheckButton, &QPushButton::clicked, this, [this] { OnBnClickedSystemUsageCheckBtn(); });
 }
 
 CViewRulesListDlg::~CViewRulesListDlg() = default;
 
-bool CViewRulesListDlg::OnInitDialog() {
-    for (const ColumnDef& c : kColumns)
-        m_pList->addColumn(c.heading, c.width);
-    InitializeList();
-    return true;
-}
-
-void CViewRulesListDlg::InitializeList() {
-    m_pList->removeAllRows();
-    if (!m_docs.m_pSystemDoc)
-        return;
-    const CSystemDoc& systems = *m_docs.m_pSystemDoc;
+void CViewRulesListDlg::fillRows(const CSystemDoc& systems) {
     records::forEachInKeyOrder(
         systems.m_oRuleCatMap, [&](const std::string& key, const CRuleCategoryObject& c) {
             const auto use = databases::SystemsNamingCategory(systems, c.m_strName);
@@ -76,63 +53,41 @@ void CViewRulesListDlg::InitializeList() {
         });
 }
 
-std::string CViewRulesListDlg::selectedKey() const {
-    const int row = m_pList->firstSelectedRow();
-    return row < 0 ? std::string() : m_pList->itemText(row, kRefNoColumn);
+bool CViewRulesListDlg::hasCategory(const CSystemDoc& systems, const std::string& key) const {
+    return systems.m_oRuleCatMap.contains(key);
 }
 
-void CViewRulesListDlg::OnViewbtn() {
-    if (!m_docs.m_pSystemDoc)
-        return;
-    CRuleCategoryObject* category = m_docs.m_pSystemDoc->m_oRuleCatMap.Lookup(selectedKey());
-    if (!category)
-        return;
-    CRuleCategoryDlg dlg(m_docs, *category, this);
-    dlg.m_strName = category->m_strName;
-    dlg.m_byKind = category->m_byKind;
-    dlg.m_bySingleSelect = category->m_bySingleSelect;
+void CViewRulesListDlg::viewCategory(CSystemDoc& systems, const std::string& key) {
+    CRuleCategoryObject& category = *systems.m_oRuleCatMap.Lookup(key);
+    CRuleCategoryDlg dlg(m_docs, category, this);
+    dlg.m_strName = category.m_strName;
+    dlg.m_byKind = category.m_byKind;
+    dlg.m_bySingleSelect = category.m_bySingleSelect;
     if (dlg.DoModal() == ui::IDOK) {
-        category->m_strName = dlg.m_strName;
-        category->m_byKind = dlg.m_byKind;
-        category->m_bySingleSelect = dlg.m_bySingleSelect;
+        category.m_strName = dlg.m_strName;
+        category.m_byKind = dlg.m_byKind;
+        category.m_bySingleSelect = dlg.m_bySingleSelect;
     }
-    // Rules changed in the editor stay changed after Cancel too.
-    InitializeList();
 }
 
-void CViewRulesListDlg::OnAddbtn() {
-    if (!m_docs.m_pSystemDoc)
-        return;
+bool CViewRulesListDlg::addCategory(CSystemDoc& systems) {
     auto category = std::make_unique<CRuleCategoryObject>();
     CRuleCategoryDlg dlg(m_docs, *category, this);
     // Cancel drops the category with whatever rules were added to it.
     if (dlg.DoModal() != ui::IDOK)
-        return;
+        return false;
     category->m_strName = dlg.m_strName;
     category->m_byKind = dlg.m_byKind;
     category->m_bySingleSelect = dlg.m_bySingleSelect;
-    databases::StoreNewCategory(*m_docs.m_pSystemDoc, std::move(category));
-    InitializeList();
+    return !databases::StoreNewCategory(systems, std::move(category)).empty();
 }
 
-void CViewRulesListDlg::OnCopybtn() {
-    if (!m_docs.m_pSystemDoc)
-        return;
-    if (!databases::CopyCategoryAsNew(*m_docs.m_pSystemDoc, selectedKey()).empty())
-        InitializeList();
+bool CViewRulesListDlg::copyCategory(CSystemDoc& systems, const std::string& key) {
+    return !databases::CopyCategoryAsNew(systems, key).empty();
 }
 
-void CViewRulesListDlg::OnDeletebtn() {
-    if (!m_docs.m_pSystemDoc)
-        return;
-    const std::string key = selectedKey();
-    if (!m_docs.m_pSystemDoc->m_oRuleCatMap.contains(key))
-        return;
-    if (!ui::prompter().askYesNo("Are you sure ?"))
-        return;
-    m_docs.m_pSystemDoc->m_oRuleCatMap.RemoveKey(key);
-    ui::prompter().message("Deleted.!!");
-    InitializeList();
+void CViewRulesListDlg::removeCategory(CSystemDoc& systems, const std::string& key) {
+    systems.m_oRuleCatMap.RemoveKey(key);
 }
 
 void CViewRulesListDlg::OnBnClickedCheckMaterialBtn() {
@@ -153,9 +108,4 @@ void CViewRulesListDlg::OnBnClickedSystemUsageCheckBtn() {
     const std::string text = databases::ShopfrontUsageText(*m_docs.m_pSystemDoc, category->m_strName);
     if (!text.empty())
         ui::prompter().message(text);
-}
-
-void CViewRulesListDlg::OnOK() {
-    m_docs.SaveSystemDocument();
-    CDialog::OnOK();
 }

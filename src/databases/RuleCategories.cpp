@@ -1,27 +1,11 @@
 #include "databases/RuleCategories.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "platform/text/Text.h"
 #include "records/CSystemDoc.h"
 
 namespace databases {
 
 namespace {
-
-template <class T>
-std::optional<std::int32_t> nextFreeNumber(std::int32_t counter, const platform::RecordMap<T>& map) {
-    for (std::int64_t number = static_cast<std::int64_t>(std::max<std::int32_t>(counter, 0)) + 1;
-         number <= std::numeric_limits<std::int32_t>::max(); ++number)
-        if (!map.contains(platform::Format("%ld", static_cast<long>(number))))
-            return static_cast<std::int32_t>(number);
-    return std::nullopt;
-}
-
-std::string keyText(std::int32_t number) {
-    return platform::Format("%ld", static_cast<long>(number));
-}
 
 void writeRule(CRuleObject& rule, std::uint8_t kind, const RuleFields& fields,
                const std::vector<RuleMaterialRow>& rows) {
@@ -32,18 +16,7 @@ void writeRule(CRuleObject& rule, std::uint8_t kind, const RuleFields& fields,
     rule.m_nRangeMax = fields.rangeMax;
     rule.m_dMaxWeight = outer ? 0.0 : fields.maxWeight;
     rule.m_nOtherDimLimit = outer ? 0 : fields.otherDimLimit;
-    rule.m_oMatList.RemoveAll();
-    rule.m_nLastMatNo = 0;
-    for (const RuleMaterialRow& row : rows) {
-        auto line = std::make_unique<COrderMaterialObject>();
-        line->m_strCode = row.code;
-        line->m_nQtyOrLength = row.quantity;
-        line->m_strDescription = row.description;
-        line->m_strPicture = row.picture;
-        line->m_strCategory = row.category;
-        ++rule.m_nLastMatNo;
-        rule.m_oMatList.SetAt(keyText(rule.m_nLastMatNo), std::move(line));
-    }
+    writePieceLines(rule.m_oMatList, rule.m_nLastMatNo, rows);
 }
 
 } // namespace
@@ -53,13 +26,7 @@ std::optional<std::int32_t> NextCategoryNumber(const CSystemDoc& systems) {
 }
 
 std::string StoreNewCategory(CSystemDoc& systems, std::unique_ptr<CRuleCategoryObject> category) {
-    const std::optional<std::int32_t> number = NextCategoryNumber(systems);
-    if (!number)
-        return {};
-    std::string key = keyText(*number);
-    systems.m_oRuleCatMap.SetAt(key, std::move(category));
-    systems.m_nRuleCatCounter = *number;
-    return key;
+    return storeUnderNextKey(systems.m_nRuleCatCounter, systems.m_oRuleCatMap, std::move(category));
 }
 
 std::unique_ptr<CRuleObject> CopyRule(const CRuleObject& rule) {
@@ -87,26 +54,27 @@ std::unique_ptr<CRuleCategoryObject> CopyRuleCategory(const CRuleCategoryObject&
 }
 
 std::string CopyCategoryAsNew(CSystemDoc& systems, const std::string& key) {
-    const CRuleCategoryObject* source = systems.m_oRuleCatMap.Lookup(key);
+    return CopyCategoryAsNew(systems.m_nRuleCatCounter, systems.m_oRuleCatMap, key);
+}
+
+std::string CopyCategoryAsNew(std::int32_t& counter, platform::RecordMap<CRuleCategoryObject>& map,
+                              const std::string& key) {
+    const CRuleCategoryObject* source = map.Lookup(key);
     if (!source)
         return {};
-    auto copy = CopyRuleCategory(*source);
-    copy->m_strName = "Copy_" + source->m_strName;
-    return StoreNewCategory(systems, std::move(copy));
+    return copyCategoryUnderNextKey(counter, map, key, "Copy_" + source->m_strName,
+                                    [](const CRuleCategoryObject& c) { return CopyRuleCategory(c); });
 }
 
 std::optional<std::string> AddRule(CRuleCategoryObject& category, std::uint8_t kind, const RuleFields& fields,
                                    const std::vector<RuleMaterialRow>& rows) {
     if (fields.rangeMax < fields.rangeMin || rows.empty())
         return std::nullopt;
-    const std::optional<std::int32_t> number = nextFreeNumber(category.m_nLastRuleNo, category.m_oRuleList);
-    if (!number)
-        return std::nullopt;
     auto rule = std::make_unique<CRuleObject>();
     writeRule(*rule, kind, fields, rows);
-    std::string key = keyText(*number);
-    category.m_oRuleList.SetAt(key, std::move(rule));
-    category.m_nLastRuleNo = *number;
+    std::string key = storeUnderNextKey(category.m_nLastRuleNo, category.m_oRuleList, std::move(rule));
+    if (key.empty())
+        return std::nullopt;
     return key;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "databases/RuleNumbering.h"
+
 class CRuleCategoryObject;
 class CRuleObject;
 class CSystemDoc;
@@ -37,6 +39,9 @@ std::unique_ptr<CRuleCategoryObject> CopyRuleCategory(const CRuleCategoryObject&
 // "Copy" of the list: a deep copy named "Copy_" + the name, stored as a new
 // category. The new key, or empty when `key` names no category.
 std::string CopyCategoryAsNew(CSystemDoc& systems, const std::string& key);
+// The same for another map of these categories (the length rules').
+std::string CopyCategoryAsNew(std::int32_t& counter, platform::RecordMap<CRuleCategoryObject>& map,
+                              const std::string& key);
 
 // What the editor's fields give a rule.
 struct RuleFields {
@@ -46,15 +51,6 @@ struct RuleFields {
     std::int32_t rangeMax = 0;
     double maxWeight = 0.0;
     std::int32_t otherDimLimit = 0;
-};
-
-// One row of the editor's additional-material list.
-struct RuleMaterialRow {
-    std::string code;
-    std::int32_t quantity = 0;
-    std::string description;
-    std::string picture;
-    std::string category;
 };
 
 // "&Add": a new rule under the category's last rule number + 1 (moved on

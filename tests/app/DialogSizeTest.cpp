@@ -21,9 +21,17 @@
 #include "databases/CMaterialReplaceDlg.h"
 #include "databases/CNotesRuleDlg.h"
 #include "databases/CSystemNameDlg.h"
+#include "databases/CGlassAttachmentRuleDlg.h"
+#include "databases/CLengthAdjOnLenRuleCategoryDlg.h"
+#include "databases/CLengthRuleCategoryDlg.h"
 #include "databases/CRuleCategoryDlg.h"
+#include "databases/CStyleLengthRuleCategoryDlg.h"
 #include "databases/CViewCustomerDlg.h"
+#include "databases/CViewGlassRulesListDlg.h"
+#include "databases/CViewLenAdjOnLengthRulesDlg.h"
+#include "databases/CViewLengthRulesDlg.h"
 #include "databases/CViewRulesListDlg.h"
+#include "databases/CViewStyleLengthRulesListDlg.h"
 #include "designer/dialogs/CAddFromLibraryDlg2.h"
 #include "designer/dialogs/CCreateDesignDlg.h"
 #include "designer/dialogs/CGenParamDlg.h"
@@ -43,6 +51,9 @@
 #include "records/COrderDoc.h"
 #include "records/COrderObject.h"
 #include "records/CPatioOrderObject.h"
+#include "records/CGlassRuleCategoryObject.h"
+#include "records/CLenAdjRuleCatgObject.h"
+#include "records/CMatRuleCategoryObject.h"
 #include "records/CRuleCategoryObject.h"
 #include "records/CSecGlzOrderObject.h"
 #include "records/CVerSldrOrderObject.h"
@@ -117,6 +128,17 @@ TEST(DialogSizeTest, EveryDialogFitsA1024By768Screen) {
     dialogs.push_back(std::make_unique<CMaterialReplaceDlg>(docs));
     dialogs.push_back(std::make_unique<CBalanceRuleDlg>(docs));
     dialogs.push_back(std::make_unique<CNotesRuleDlg>(docs));
+    dialogs.push_back(std::make_unique<CViewLengthRulesDlg>(docs));
+    dialogs.push_back(std::make_unique<CLengthRuleCategoryDlg>(docs, ruleCategory));
+    dialogs.push_back(std::make_unique<CViewLenAdjOnLengthRulesDlg>(docs, frame->lookups()));
+    CLenAdjRuleCatgObject lenAdjCategory;
+    dialogs.push_back(std::make_unique<CLengthAdjOnLenRuleCategoryDlg>(docs, lenAdjCategory, true));
+    dialogs.push_back(std::make_unique<CViewGlassRulesListDlg>(docs));
+    CGlassRuleCategoryObject glassCategory;
+    dialogs.push_back(std::make_unique<CGlassAttachmentRuleDlg>(docs, glassCategory));
+    dialogs.push_back(std::make_unique<CViewStyleLengthRulesListDlg>(docs, frame->lookups()));
+    CMatRuleCategoryObject styleLengthCategory;
+    dialogs.push_back(std::make_unique<CStyleLengthRuleCategoryDlg>(docs, styleLengthCategory));
     auto parameters = std::make_unique<CReportParameterDlg>(docs);
     parameters->m_pOrder = &order;
     dialogs.push_back(std::move(parameters));

@@ -28,6 +28,7 @@
 #include "documents/DocumentLookups.h"
 #include "documents/DocumentSet.h"
 #include "platform/ui/CListCtrl.h"
+#include "PickerSelection.h"
 #include "support/FirstStart.h"
 #include "support/ScopedDialogDriver.h"
 #include "support/ScopedPrompter.h"
@@ -35,6 +36,8 @@
 
 using databases::RuleFields;
 using databases::RuleMaterialRow;
+
+using testsupport::selectCode;
 
 namespace {
 
@@ -55,17 +58,6 @@ std::vector<std::string> column(const ui::CListCtrl& list, int col) {
 void pressEscape(QWidget* widget) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
-}
-
-void selectCode(CMaterialListPicker& picker, const std::string& code) {
-    for (int i = 0; i < 100 && !picker.isFilled(); ++i)
-        QApplication::processEvents();
-    ASSERT_TRUE(picker.isFilled());
-    ui::CListCtrl& list = *picker.list();
-    list.clearSelection();
-    for (int r = 0; r < list.rowCount(); ++r)
-        if (list.itemText(r, CMaterialListPicker::kColCode) == code)
-            list.selectRow(r);
 }
 
 void addMaterial(CMaterialDoc& doc, const std::string& key, const std::string& code, int inPieces,
