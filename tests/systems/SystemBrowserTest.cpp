@@ -6,8 +6,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -149,7 +151,7 @@ TEST_F(SystemBrowserTest, HideDefaultListsDefaultsUntilAnotherButtonRefills) {
     EXPECT_EQ(sys().m_oVSSystemMap.Lookup("2")->m_nDefault, 1);
 }
 
-TEST_F(SystemBrowserTest, ShopfrontRowsNameFixAndCasementType) {
+TEST_F(SystemBrowserTest, ShopfrontRowsShowFixAndCasementTypes) {
     struct Case {
         std::int16_t fixType;
         std::int16_t casementType;
@@ -157,8 +159,8 @@ TEST_F(SystemBrowserTest, ShopfrontRowsNameFixAndCasementType) {
         const char* type;
     };
     const std::vector<Case> cases = {{0, 0, "Direct Fix", "Cashment"}, {1, 1, "Timber Fix", "Tilt & Turn"},
-                                     {2, 2, "Timber Fix", "Pivot"},     {0, 3, "Direct Fix", "Top Swing"},
-                                     {0, 4, "Direct Fix", ""},          {0, -1, "Direct Fix", ""}};
+                                     {2, 2, "Timber Fix", "Pivot"},    {0, 3, "Direct Fix", "Top Swing"},
+                                     {0, 4, "Direct Fix", ""},         {0, -1, "Direct Fix", ""}};
     for (const Case& c : cases) {
         CSystemObject& s = addSystem(sys().m_oSystemMap, sys().m_nSystemCounter, "S");
         s.m_nFixType = c.fixType;
@@ -200,10 +202,12 @@ TEST_F(SystemBrowserTest, UpdateLabourGivesEverySelectedSystemTheFirstOnesValues
     for (const char* key : {"2", "3", "4"}) {
         SCOPED_TRACE(key);
         const CSystemObject& s = *sys().m_oSystemMap.Lookup(key);
-        const std::vector<double> got = {s.m_dOuterLabour, s.m_dVentLabour, s.m_dDummyVentLabour, s.m_dRCLabour,
-                                         s.m_dPTLabour,    s.m_dBdLabour,   s.m_dFGBdLabour,      s.m_dMulLabour,
-                                         s.m_dTrnLabour,   s.m_dCillLabour, s.m_dZTRCLabour};
-        EXPECT_EQ(got, (std::vector<double>{1.25, 2.25, 3.25, 4.25, 5.25, 6.25, 7.25, 8.25, 9.25, 10.25, 11.25}));
+        const std::vector<double> got = {s.m_dOuterLabour, s.m_dVentLabour, s.m_dDummyVentLabour,
+                                         s.m_dRCLabour,    s.m_dPTLabour,   s.m_dBdLabour,
+                                         s.m_dFGBdLabour,  s.m_dMulLabour,  s.m_dTrnLabour,
+                                         s.m_dCillLabour,  s.m_dZTRCLabour};
+        EXPECT_EQ(got,
+                  (std::vector<double>{1.25, 2.25, 3.25, 4.25, 5.25, 6.25, 7.25, 8.25, 9.25, 10.25, 11.25}));
         EXPECT_EQ(s.m_dZTFGBdLabour, 7.25);
     }
     EXPECT_EQ(sys().m_oSystemMap.Lookup("1")->m_dOuterLabour, 0.0);

@@ -44,7 +44,8 @@ void CLabourPxUpdateExtDlg::OnOK() {
     systems::LabourValues values = m_dLabour;
     const std::size_t shown = systems::labourLabels(m_nMode).size();
     for (std::size_t i = 0; i < shown; ++i)
-        if (!databases::readDouble(m_pEdits[i], values[i], -databases::kMaxFieldAmount, databases::kMaxFieldAmount))
+        if (!databases::readDouble(m_pEdits[i], values[i], -databases::kMaxFieldAmount,
+                                   databases::kMaxFieldAmount))
             return;
     m_dLabour = values;
     CDialog::OnOK();

@@ -9,6 +9,8 @@ CViewSystemSheet::CViewSystemSheet(DocumentSet& docs, const DocumentLookups& loo
     : CPropertySheet("CViewSystemSheet", QStringLiteral("View System Dialog"), parent, selectPage) {
     for (const systems::SystemKind kind : systems::kAllSystemKinds)
         AddPage(new CViewSystemPage(systems::systemPageTable(kind), docs, lookups, this));
+    // Wide enough for most of the shopfront columns on a 1024 x 768 screen.
+    resize(960, 480);
 }
 
 CViewSystemSheet::~CViewSystemSheet() = default;

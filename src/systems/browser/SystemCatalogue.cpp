@@ -3,8 +3,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <type_traits>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "platform/text/Format.h"
@@ -105,7 +105,8 @@ std::int32_t wholeLabour(double value) {
     return static_cast<std::int32_t>(cut);
 }
 
-template <class T> std::unique_ptr<T> copyForKey(const T& s, const std::string& newKey, const std::string& folder) {
+template <class T>
+std::unique_ptr<T> copyForKey(const T& s, const std::string& newKey, const std::string& folder) {
     if constexpr (std::is_same_v<T, CDoorSystemObject>) {
         (void)newKey;
         (void)folder;

@@ -36,17 +36,18 @@ const SystemPageTable& systemPageTable(SystemKind kind) {
 const std::vector<std::string>& labourLabels(int mode) {
     static const std::vector<std::string> none;
     static const std::vector<std::string> shopfront = {
-        "Outer Labour : ",   "Vent Labour : ",       "Dummy Vent Labour : ",   "RC Labour : ",
-        "PT Labour : ",      "Vent Bead Labour : ",  "FG Bead Labour : ",      "Mullion Labour : ",
-        "Transome Labour : ", "Cill Labour : ",       "RC Z Transome Labour : "};
-    static const std::vector<std::string> door = {"Single Door Labour : ", "Single Door with MidRail Labour : ",
-                                                  "Double Door Labour : ", "Double Door with MidRail Labour : "};
-    static const std::vector<std::string> foldingDoor = {"Outer Labour : ", "Cill Labour : ", "Panel Labour : ",
-                                                         "SL Labour : ",    "L Labour : ",    "E Labour : ",
-                                                         "DL Labour : ",    "ML Labour : "};
-    static const std::vector<std::string> slider = {"Outer Labour : ", "Cill Labour : ", "Panel Labour : ",
-                                                    "I Labour : ",     "L Labour : ",    "I2 Labour : ",
-                                                    "ML Labour : "};
+        "Outer Labour : ",    "Vent Labour : ",      "Dummy Vent Labour : ",   "RC Labour : ",
+        "PT Labour : ",       "Vent Bead Labour : ", "FG Bead Labour : ",      "Mullion Labour : ",
+        "Transome Labour : ", "Cill Labour : ",      "RC Z Transome Labour : "};
+    static const std::vector<std::string> door = {
+        "Single Door Labour : ", "Single Door with MidRail Labour : ", "Double Door Labour : ",
+        "Double Door with MidRail Labour : "};
+    static const std::vector<std::string> foldingDoor = {
+        "Outer Labour : ", "Cill Labour : ", "Panel Labour : ", "SL Labour : ",
+        "L Labour : ",     "E Labour : ",    "DL Labour : ",    "ML Labour : "};
+    static const std::vector<std::string> slider = {
+        "Outer Labour : ", "Cill Labour : ", "Panel Labour : ", "I Labour : ",
+        "L Labour : ",     "I2 Labour : ",   "ML Labour : "};
     static const std::vector<std::string> verSldr = {"Outer Labour : ", "Panel Labour : ", "Cill Labour : "};
     switch (mode) {
     case 1:
