@@ -13,6 +13,7 @@
 #include "reports/quotation/RegisterQuotationCommands.h"
 #include "reports/sales/RegisterSalesCommands.h"
 #include "reports/view/ReportCommands.h"
+#include "systems/RegisterSystemCommands.h"
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     const auto registerCommands = [](CMainFrame& frame) {
         orders::registerOrderCommands(frame);
         databases::registerDatabaseCommands(frame);
+        systems::registerSystemCommands(frame);
         designer::registerLibraryCommand(frame);
         reports::registerCustTypeCommand(frame);
         frame.setStartupChecks([&frame] { orders::CheckLogOnId(frame); });

@@ -74,6 +74,8 @@
 #include "support/ScopedDialogDriver.h"
 #include "support/ScopedPrompter.h"
 #include "support/ScriptedPrompter.h"
+#include "systems/browser/CLabourPxUpdateExtDlg.h"
+#include "systems/browser/CViewSystemSheet.h"
 
 namespace {
 
@@ -195,6 +197,9 @@ TEST(DialogSizeTest, EveryDialogFitsA1024By768Screen) {
     dialogs.push_back(std::make_unique<CDoorSelectDlg>(docs, frame->lookups(), design, 0, "Door"));
     dialogs.push_back(std::make_unique<CDoorOrderSheet>(
         docs, frame->lookups(), door, designer::DoorPaneValues{}, "Door", "Door Order Parameter Dialog"));
+    // The system browser and its labour dialog with the most rows.
+    dialogs.push_back(std::make_unique<CViewSystemSheet>(docs, frame->lookups()));
+    dialogs.push_back(std::make_unique<CLabourPxUpdateExtDlg>());
     dialogs.push_back(std::make_unique<CUValueDlg>(design, designer::UValueInputs{}));
     prompter.expectMessageStartingWith("\n\nArea of Frame");
 
