@@ -35,6 +35,7 @@
 #include "support/ScopedDialogDriver.h"
 #include "support/ScopedPrompter.h"
 #include "support/ScriptedPrompter.h"
+#include "support/StartedFrame.h"
 
 using databases::LengthMaterialRow;
 using databases::RuleMaterialRow;
@@ -292,11 +293,7 @@ namespace {
 class RuleDatabaseMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(tmp.isValid());
-        options.dataFolder = tmp.path().toStdString() + "/data";
-        options.lockPath = tmp.path().toStdString() + "/lock";
-        testsupport::expectFirstStart(prompter, driver, options.dataFolder);
-        frame = std::make_unique<CMainFrame>(options);
+        ASSERT_TRUE(started.tmp.isValid());
         databases::registerDatabaseCommands(*frame);
         ASSERT_TRUE(frame->OnCreate());
         CMaterialDoc& materials = *frame->docs().m_pMaterialDoc;
@@ -339,12 +336,10 @@ protected:
     }
     const CSystemDoc& systems() { return *frame->docs().m_pSystemDoc; }
 
-    QTemporaryDir tmp;
-    MainFrameOptions options;
-    testsupport::ScriptedPrompter prompter;
-    testsupport::ScopedPrompter installPrompter{prompter};
-    testsupport::ScopedDialogDriver driver;
-    std::unique_ptr<CMainFrame> frame;
+    testsupport::StartedFrame started;
+    testsupport::ScriptedPrompter& prompter = started.prompter;
+    testsupport::ScopedDialogDriver& driver = started.driver;
+    std::unique_ptr<CMainFrame>& frame = started.frame;
 };
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "support/ScopedDialogDriver.h"
 #include "support/ScopedPrompter.h"
 #include "support/ScriptedPrompter.h"
+#include "support/StartedFrame.h"
 
 namespace {
 
@@ -331,16 +332,11 @@ TEST_F(RuleListsTest, NotesCancelKeepsTheListAndOkRenumbersInListOrder) {
 // the dialog shows "N" and replaces nothing until "Set Available", and the
 // dialog keeps its work when closed without asking for a save.
 TEST(RuleListsMenu, ReplacementRulesFromTheLibraryMenu) {
-    QTemporaryDir tmp;
-    ASSERT_TRUE(tmp.isValid());
-    MainFrameOptions options;
-    options.dataFolder = tmp.path().toStdString() + "/data";
-    options.lockPath = tmp.path().toStdString() + "/lock";
-    testsupport::ScriptedPrompter prompter;
-    testsupport::ScopedPrompter installPrompter{prompter};
-    testsupport::ScopedDialogDriver driver;
-    testsupport::expectFirstStart(prompter, driver, options.dataFolder);
-    auto frame = std::make_unique<CMainFrame>(options);
+    testsupport::StartedFrame started;
+    ASSERT_TRUE(started.tmp.isValid());
+    testsupport::ScriptedPrompter& prompter = started.prompter;
+    testsupport::ScopedDialogDriver& driver = started.driver;
+    std::unique_ptr<CMainFrame>& frame = started.frame;
     databases::registerDatabaseCommands(*frame);
     ASSERT_TRUE(frame->OnCreate());
     DocumentSet& docs = frame->docs();

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "PickerSelection.h"
 #include "app/dialogs/CNotesDlg.h"
 #include "app/materials/CMaterialListPicker.h"
 #include "app/shell/CMainFrame.h"
@@ -28,11 +29,11 @@
 #include "documents/DocumentLookups.h"
 #include "documents/DocumentSet.h"
 #include "platform/ui/CListCtrl.h"
-#include "PickerSelection.h"
 #include "support/FirstStart.h"
 #include "support/ScopedDialogDriver.h"
 #include "support/ScopedPrompter.h"
 #include "support/ScriptedPrompter.h"
+#include "support/StartedFrame.h"
 
 using databases::RuleFields;
 using databases::RuleMaterialRow;
@@ -547,16 +548,11 @@ TEST_F(RulesDatabaseTest, CancelledAddLeavesNoCategory) {
 }
 
 TEST(RulesDatabaseMenu, LibraryRulesDatabaseAddsACategoryWithARule) {
-    QTemporaryDir tmp;
-    ASSERT_TRUE(tmp.isValid());
-    MainFrameOptions options;
-    options.dataFolder = tmp.path().toStdString() + "/data";
-    options.lockPath = tmp.path().toStdString() + "/lock";
-    testsupport::ScriptedPrompter prompter;
-    testsupport::ScopedPrompter installPrompter{prompter};
-    testsupport::ScopedDialogDriver driver;
-    testsupport::expectFirstStart(prompter, driver, options.dataFolder);
-    auto frame = std::make_unique<CMainFrame>(options);
+    testsupport::StartedFrame started;
+    ASSERT_TRUE(started.tmp.isValid());
+    testsupport::ScriptedPrompter& prompter = started.prompter;
+    testsupport::ScopedDialogDriver& driver = started.driver;
+    std::unique_ptr<CMainFrame>& frame = started.frame;
     databases::registerDatabaseCommands(*frame);
     ASSERT_TRUE(frame->OnCreate());
     DocumentSet& docs = frame->docs();

@@ -23,6 +23,7 @@
 #include "support/ScopedDialogDriver.h"
 #include "support/ScopedPrompter.h"
 #include "support/ScriptedPrompter.h"
+#include "support/StartedFrame.h"
 #include "systems/RegisterSystemCommands.h"
 #include "systems/browser/CLabourPxUpdateExtDlg.h"
 #include "systems/browser/CViewSystemPage.h"
@@ -343,16 +344,11 @@ TEST_F(SystemBrowserTest, DoorCopyIsPlainAndCopiesNoPicture) {
 }
 
 TEST(SystemBrowserMenu, SystemDatabaseOpensTheBrowser) {
-    QTemporaryDir tmp;
-    ASSERT_TRUE(tmp.isValid());
-    MainFrameOptions options;
-    options.dataFolder = tmp.path().toStdString() + "/data";
-    options.lockPath = tmp.path().toStdString() + "/lock";
-    testsupport::ScriptedPrompter prompter;
-    testsupport::ScopedPrompter installPrompter{prompter};
-    testsupport::ScopedDialogDriver driver;
-    testsupport::expectFirstStart(prompter, driver, options.dataFolder);
-    auto frame = std::make_unique<CMainFrame>(options);
+    testsupport::StartedFrame started;
+    ASSERT_TRUE(started.tmp.isValid());
+    testsupport::ScriptedPrompter& prompter = started.prompter;
+    testsupport::ScopedDialogDriver& driver = started.driver;
+    std::unique_ptr<CMainFrame>& frame = started.frame;
     systems::registerSystemCommands(*frame);
     ASSERT_TRUE(frame->OnCreate());
     CSystemDoc& sys = *frame->docs().m_pSystemDoc;
